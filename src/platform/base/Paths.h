@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+
+// The folder that holds the running program, and the project's other programs beside it.
+std::filesystem::path ProgramFolder();
+
+// The game's data/ folder: beside the program, or beside the build folder that holds it.
+std::filesystem::path ContentFolder();
