@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/CameraView.h"
+#include "platform/render/Texture.h"
+
+class Template;
+
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+    int meshes = 0; // Those that were in view.
+};
+
+// Draws the game. A system of the engine that is made when first asked for, along with a windowless Display if the
+// program has installed none. Drawing changes nothing that the rules can see.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // The main camera's view and the overlay, at the Screen's size. Display::Present then shows it.
+    void DrawFrame();
+    // Waits until the driver has done all that was asked of it, for measuring.
+    void Finish();
+    const FrameStats& LastFrame() const;
+
+    // These draw a frame of their own.
+    std::shared_ptr<Texture> Capture();
+    void SavePng(const std::filesystem::path& file) { Capture()->SavePng(file); }
+    // The world without the overlay, at the view's pixel size.
+    std::shared_ptr<Texture> Capture(const CameraView& view);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// A picture of a template's prototype alone, in the Lighting and Water that it holds; without water the background is
+// clear. Needs no renderer: the texture stays blank until just before the next frame, if one is ever drawn.
+std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& view);
