@@ -17,7 +17,15 @@ struct JsonError : std::runtime_error {
 // A JSON value whose objects keep their order. The parser is slow to compile, so it stays behind this small type.
 class Json {
 public:
-    struct Member;
+    // A template only so that it may hold a Json before this class is complete.
+    template <class Value>
+    struct Keyed {
+        std::string key;
+        Value value;
+
+        bool operator==(const Keyed&) const = default;
+    };
+    using Member = Keyed<Json>;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
@@ -59,11 +67,4 @@ public:
 
 private:
     std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
-};
-
-struct Json::Member {
-    std::string key;
-    Json value;
-
-    bool operator==(const Member&) const = default;
 };
