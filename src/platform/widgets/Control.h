@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/widgets/PointerHandlers.h"
+
+class PaintedWidget;
+
+// What buttons, toggles, sliders and text fields share. One that is not interactable is drawn greyed, with all that
+// is below it, and still stops the pointer.
+class Control : public Widget, public PressHandler {
+public:
+    bool interactable = true;
+    // The part that carries the control's colour, for code that changes it.
+    Handle<PaintedWidget> targetGraphic;
+    // The part that sinks under the pointer, and by how many layout units.
+    Handle<WidgetRect> face;
+    float pressDepth = 0;
+
+    // Running, interactable, and in no canvas group that is not.
+    bool IsUsable() const;
+
+    void OnPointerDown(const PointerData& pointer) override;
+    void OnPointerUp(const PointerData& pointer) override;
+    void OnDisable() override;
+
+private:
+    void SetPressed(bool pressed);
+
+    bool isPressed = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/widgets/Canvas.h"
+
+class PointerRouter;
+
+// All the canvases of a game, and the pointer's way into them. A system of the engine.
+//
+// A canvas is laid out at the end of a step in which its rectangles or the screen changed, and always before it is
+// drawn or asked what lies where.
+class Widgets : public Tracked {
+public:
+    Widgets();
+    ~Widgets() override;
+
+    // The running, outermost canvases of the screen in drawing order, laid out.
+    std::vector<Canvas*> ScreenCanvases();
+
+    // The topmost widget that takes the pointer at a screen point, if any.
+    SceneObject* HitAt(Vec2 screenPoint);
+    bool IsOverWidget(Vec2 screenPoint) { return HitAt(screenPoint) != nullptr; }
+    bool IsPointerOverWidget();
+
+    // The control that got the last press; missing when that press went elsewhere.
+    Handle<SceneObject> Selected() const;
+    // The object that a press of the mouse would go to.
+    Handle<SceneObject> Hovered() const;
+
+private:
+    friend class Canvas;
+
+    void LayOutChanged();
+
+    std::vector<Handle<Canvas>> canvases;
+    std::unique_ptr<PointerRouter> router;
+    Vec2 screenSize;
+};
