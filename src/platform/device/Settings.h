@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class JsonPlace;
+
 // What the player may configure. data/settings.json lists every setting with its default and, where they are limited,
 // its choices; a settings.json in the data folder and the command line override them. A system of the engine.
 class Settings {
@@ -24,5 +26,7 @@ public:
     };
 
 private:
+    void Apply(std::string_view key, const JsonPlace& given);
+
     std::map<std::string, Entry> entries;
 };

@@ -45,8 +45,11 @@ public:
 
     // Lets this root object and its tree outlive scene loads.
     void MakePersistent();
-    // Hands this root object to the scene that was last loaded singly.
+    // Undoes that, also for an object that was detached from a persistent tree.
     void MoveToActiveScene();
+
+    // True while it is being disabled and ended for good.
+    bool IsEnding() const { return isEnding; }
 
     // --- Hierarchy
 
@@ -191,6 +194,8 @@ private:
     explicit SceneObject(std::string name) : name(std::move(name)) {}
     void Attach(std::unique_ptr<Component> component);
     [[noreturn]] void FailMissing(const std::type_info& type) const;
+    void LeaveParent();
+    void Release(); // Ends its dormancy.
     void RefreshActivity();
     void SpreadActivity(std::vector<Handle<Component>>& affected);
     static void Reconcile(const std::vector<Handle<Component>>& affected);
@@ -204,7 +209,7 @@ private:
     mutable Placement world;
     mutable bool isWorldStale = true;
     int layer = 0;
-    int sceneId = 0; // Counts on roots only.
+    bool isPersistent = false; // Counts on roots only.
     bool isActiveSelf = true, isActive = false;
     bool isDormant = false; // Still being built, or a prototype: inactive whatever its flag says.
     bool isEnding = false;

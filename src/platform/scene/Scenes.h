@@ -10,11 +10,11 @@ public:
     SceneObject& Add(const Template& source);
 
 private:
-    friend class World;
-    explicit Scene(int id) : id(id) {}
-    SceneObject& Enlist(SceneObject& root);
+    friend class SceneLoader;
 
-    int id;
+    Scene() = default;
+    void Wake();
+
     std::vector<Handle<SceneObject>> roots;
 };
 

@@ -33,8 +33,12 @@ public:
     SceneObject& InstantiateWith(const Recipe& setUp, Handle<SceneObject> parent = {}) const;
 
 private:
+    friend class Scene;
+
     TemplateRecipe& Shared() const;
-    SceneObject& Build(Handle<SceneObject> parent) const;
+    // Both leave the object dormant.
+    SceneObject& RunRecipe(Handle<SceneObject> parent) const;
+    SceneObject& Copy(Handle<SceneObject> parent) const;
 
     std::shared_ptr<TemplateRecipe> recipe;
     Handle<SceneObject> original;

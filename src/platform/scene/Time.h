@@ -16,6 +16,11 @@ double RealNow();
 
 int64_t StepCount();
 
+// Allows for rounding, so that sixty steps of a sixtieth reach one second.
+constexpr bool HasReached(double now, double moment) {
+    return now >= moment - 1e-6;
+}
+
 float Scale();
 void SetScale(float scale);
 
