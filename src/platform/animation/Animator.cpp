@@ -137,7 +137,7 @@ bool Animator::CanTake(const AnimatorTransition& transition) const {
 }
 
 void Animator::Enter(const AnimatorGraph::Part& next, float blend) {
-    if (state && state->behaviour && hasEntered)
+    if (state && state->behaviour)
         state->behaviour->OnStateExit(*this);
     if (pose)
         pose->Freeze();

@@ -370,6 +370,7 @@ std::vector<Vec3> BakedNavigation::FindPath(Vec3 from, Vec3 to) const {
                                                nullptr, nullptr, &cornerCount, maxCorners)))
         return {};
     std::vector<Vec3> path;
+    path.reserve(static_cast<size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
         path.push_back(Leveled(&corners[static_cast<size_t>(i) * 3]));
     return path;

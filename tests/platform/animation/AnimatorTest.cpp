@@ -130,7 +130,7 @@ TEST_F(Animating, AGraphWithATransitionToNowhereIsRefused) {
 
 TEST_F(Animating, EventsFireEachTimePlayPassesThemAndMayChangeTheState) {
     std::vector<std::string> calls;
-    const auto note = [&](std::string what) { return [&calls, what](SceneObject&) { calls.push_back(what); }; };
+    const auto note = [&](const std::string& what) { return [&calls, what](SceneObject&) { calls.push_back(what); }; };
     SceneObject& bird = SceneObject::Create("bird");
     auto& flapper = bird.Add<Animator>(
         AnimatorGraph()

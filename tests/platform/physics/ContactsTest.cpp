@@ -213,7 +213,8 @@ TEST_F(Contacts, AShapeScaledToNothingTakesNoPartUntilItGrows) {
 TEST_F(Contacts, TriggersAtRestCostNothing) {
     for (int i = 0; i < 1060; ++i) {
         SceneObject& coin = SceneObject::Create("coin");
-        coin.SetPosition({static_cast<float>(i % 40) * 3, 0, static_cast<float>(i / 40) * 3});
+        const int row = i / 40, column = i % 40;
+        coin.SetPosition({static_cast<float>(column * 3), 0, static_cast<float>(row * 3)});
         coin.Add<SphereCollider>(1.0f).isTrigger = true;
     }
     Step();

@@ -11,7 +11,7 @@ constexpr int water = 13, coins = 14;
 class Queries : public EngineTest {
 protected:
     template <class Shape, class... Size>
-    static Shape& Put(std::string name, Vec3 position, Size... size) {
+    static Shape& Put(std::string name, Vec3 position, const Size&... size) {
         SceneObject& object = SceneObject::Create(std::move(name));
         object.SetPosition(position);
         return object.Add<Shape>(size...);
@@ -19,6 +19,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Collider*>& found) {
         std::vector<std::string> names;
+        names.reserve(found.size());
         for (const Collider* collider : found)
             names.push_back(collider->Object().name);
         return names;
