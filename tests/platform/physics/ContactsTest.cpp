@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Contacts, OneTouchGivesOneBeginAndOneEnd) {
-    Ball("buoy", {0, 0.5f, 0});
+    SceneObject& buoy = Ball("buoy", {0, 0.5f, 0});
     // A box on a mesh floor touches it at many points, along several triangles.
     SceneObject& ground = SceneObject::Create("ground");
     ground.Add<MeshCollider>(Triangles().AddFloor({0, -1, 0}, {40, 0, 40}));
@@ -50,6 +50,12 @@ TEST_F(Contacts, OneTouchGivesOneBeginAndOneEnd) {
 
     Step(5);
     EXPECT_THAT(heard, ElementsAre("buoy: begin crate", "ground: begin crate"));
+
+    // Both sides moving, and still touching, is still the same touch.
+    buoy.SetPosition({0.2f, 0.5f, 0});
+    crate.SetPosition({0.6f, -0.5f, 0});
+    Step();
+    EXPECT_EQ(heard.size(), 2u);
 
     heard.clear();
     crate.SetPosition({10, 10, 0});
@@ -179,6 +185,14 @@ TEST_F(Contacts, ADestroyedColliderIsStillReadableWhenTheOtherSideHearsTheEnd) {
     EXPECT_THAT(heard, ElementsAre("buoy: end boat"));
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->center, (Vec3{1, 0, 0}));
+}
+
+TEST_F(Contacts, AHandlerMayEndTheOtherSideAtOnce) {
+    SceneObject& mouth = Ball("mouth", {});
+    Ball("fish", {1, 0, 0});
+    mouth.Get<Ear>().onBegin = [](const Collider& other) { DestroyNow(other.Object()); };
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("mouth: begin fish", "mouth: end fish"));
 }
 
 TEST_F(Contacts, ObjectsThatEndTogetherHearNothingOfEachOther) {
