@@ -8,6 +8,7 @@ constexpr float wheelStep = 120;    // Layout units a notch.
 constexpr float deceleration = 4;   // The share of its speed that a flick keeps after a second is e^-this.
 constexpr float springRate = 12;    // How quickly an end that was pulled past springs back.
 constexpr float dragResistance = 2; // Past an end, the content follows the finger this many times more slowly.
+constexpr float holdDamping = 20;   // How quickly the speed of a flick fades while the finger rests.
 
 } // namespace
 
@@ -97,7 +98,10 @@ void ScrollView::OnDisable() {
 void ScrollView::OnFrame() {
     const float delta = Time::RealDelta();
     lastOffset = offset;
-    if (!isDragged) {
+    if (isDragged) {
+        // A finger that stops before it lets go throws nothing.
+        speed *= std::exp(-holdDamping * delta);
+    } else {
         if (const float overshoot = Overshoot(); overshoot != 0) {
             offset -= overshoot * (1 - std::exp(-springRate * delta));
             if (std::abs(Overshoot()) < 0.5f)

@@ -87,8 +87,10 @@ Handle<SceneObject> Widgets::Hovered() const {
 }
 
 void Widgets::LayOutChanged() {
-    ScreenCanvases();
-    for (const Handle<Canvas>& handle : canvases)
-        if (Canvas* canvas = handle.Get(); canvas && canvas->space == CanvasSpace::World && canvas->needsLayout)
+    // Texts and rules read public fields that a change does not announce, so every running canvas is brought up to
+    // date once a step; a text that has not changed is not measured again.
+    screenSize = Engine::Get<Screen>().Size();
+    for (const Handle<Canvas>& handle : std::vector(canvases))
+        if (Canvas* canvas = handle.Get(); canvas && canvas->IsRunning() && canvas->Rectangle().FindCanvas() == canvas)
             canvas->LayOut();
 }
