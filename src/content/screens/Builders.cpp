@@ -141,7 +141,7 @@ Toggle& AddToggleRow(SceneObject& parent, std::string name, std::string text, bo
 
     const float boxSize = 96;
     WidgetRect& box = AddRect(object, "box", {boxSize, boxSize});
-    box.Pin(Anchor::left, {boxSize / 2, 0});
+    box.Pin(Anchor::left);
     AddRoundedImage(box.Object(), "boxFill", theme.field, 22);
     TextWidget& check = AddIcon(box.Object(), "check", Icons::check, boxSize * 0.62f);
     check.color = theme.accent;
@@ -257,8 +257,8 @@ Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 
         .SetAnchoredPosition({0, -theme.padding * 0.6f});
 
     window.closeButton = &AddIconButton(panel, "closeButton", Icons::close, theme.danger);
-    window.closeButton->Rectangle().Pin(Anchor::topRight, {-theme.iconButtonSize / 2 - theme.spacing,
-                                                           -theme.iconButtonSize / 2 - theme.spacing * 0.75f});
+    // It sits over the panel's corner, where a thumb expects it.
+    window.closeButton->Rectangle().Pin(Anchor::topRight, {theme.spacing, theme.spacing});
     window.closeButton->Object().Add<BackButton>();
     const Handle<SceneObject> closing = *window.root;
     window.closeButton->clicked.Bind(window.root, [closing] {

@@ -39,7 +39,7 @@ Button& AddButton(SceneObject& parent, std::string name, std::string text, Color
 Button& AddMainButton(SceneObject& parent, std::string name, std::string text, const char* icon = nullptr,
                       Vec2 size = {720, 0});
 // A square button that shows only an icon.
-Button& AddIconButton(SceneObject& parent, std::string name, const char* icon, Color color = mainTheme.secondary,
+Button& AddIconButton(SceneObject& parent, std::string name, const char* icon, Color color = mainTheme.panel,
                       float size = mainTheme.iconButtonSize);
 
 // A box that ticks, with a label that wraps beside it; the whole row takes the press. Stretches across its parent.
