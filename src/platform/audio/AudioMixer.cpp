@@ -37,6 +37,9 @@ float AudioMixer::Level(std::string_view channel) const {
 
 void AudioMixer::Connect(std::unique_ptr<Speaker> connected) {
     speaker = std::move(connected);
+    if (speaker)
+        for (const AudioClip& clip : prepared)
+            speaker->Prepare(clip);
     for (Voice& voice : voices) {
         voice.heard.reset();
         Sound(voice);
@@ -44,7 +47,10 @@ void AudioMixer::Connect(std::unique_ptr<Speaker> connected) {
 }
 
 void AudioMixer::Prepare(const AudioClip& clip) {
-    if (speaker && clip)
+    if (!clip || std::ranges::find(prepared, clip) != prepared.end())
+        return;
+    prepared.push_back(clip);
+    if (speaker)
         speaker->Prepare(clip);
 }
 

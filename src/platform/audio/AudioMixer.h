@@ -26,7 +26,8 @@ public:
     // The real game passes OpenSpeaker(). Without a speaker the game plays on in silence.
     void Connect(std::unique_ptr<Speaker> connected);
 
-    // Has a clip made ahead of its first use. A source does this for its own clip when it wakes.
+    // Has a clip made ahead of its first use, also by a speaker that is connected later. A source does this for its
+    // own clip when it wakes.
     void Prepare(const AudioClip& clip);
 
     // Voices that are still to be heard, including those that ring out after their source stopped.
@@ -61,5 +62,6 @@ private:
     std::map<std::string, float, std::less<>> levels;
     std::vector<Handle<AudioListener>> listeners;
     std::vector<Voice> voices;
+    std::vector<AudioClip> prepared;
     std::unique_ptr<Speaker> speaker;
 };

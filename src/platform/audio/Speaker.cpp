@@ -137,6 +137,7 @@ private:
             std::ranges::transform(samples.values, pcm.begin(), [](float value) {
                 return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
             });
+            alGetError(); // So that only this clip's trouble is read below.
             alGenBuffers(1, &entry->buffer);
             alBufferData(entry->buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                          static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), audioSampleRate);

@@ -25,8 +25,9 @@ public:
 
     bool isReady = true;
     std::vector<Voice> voices; // Indexed by id.
+    std::vector<AudioClip> prepared;
 
-    void Prepare(const AudioClip&) override {}
+    void Prepare(const AudioClip& clip) override { prepared.push_back(clip); }
     std::optional<VoiceId> Start(const AudioClip& clip, float from, bool loops,
                                  const VoiceSettings& settings) override {
         if (!isReady)
@@ -172,6 +173,17 @@ TEST_F(AudioSourceTest, WithoutASpeakerSoundsStillKeepTheirTime) {
     RunFor(0.6);
     EXPECT_FALSE(effect.IsPlaying());
     EXPECT_TRUE(loop.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ClipsPreparedBeforeTheSpeakerIsConnectedAreMadeForIt) {
+    const AudioClip clip = Beep(1);
+    SceneObject::Create("source").AddWith<AudioSource>([&](AudioSource& source) { source.clip = clip; });
+    Engine::Get<AudioMixer>().Prepare(clip);
+
+    auto speaker = std::make_unique<FakeSpeaker>();
+    const FakeSpeaker& connected = *speaker;
+    Engine::Get<AudioMixer>().Connect(std::move(speaker));
+    EXPECT_EQ(connected.prepared, std::vector{clip}) << "once, however often it was asked for";
 }
 
 TEST_F(AudioSourceTest, ASourceOnAnInactiveObjectOrWithoutAClipStaysQuiet) {
