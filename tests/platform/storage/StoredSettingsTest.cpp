@@ -175,9 +175,21 @@ TEST_F(StoredSettingsTest, AFullDiskIsReportedOnceAndLosesNothing) {
         stored.reset();
         EXPECT_TRUE(Logged("Progress could not be saved"));
     }
-    const StoredSettings stored(file);
+    {
+        const StoredSettings stored(file);
+        EXPECT_EQ(stored.GetInt("coins"), 40);
+        EXPECT_EQ(stored.GetInt("level"), 2);
+    }
+
+    // A game that starts on a full disk still finds its progress.
+    std::optional<FullDisk> full(std::in_place);
+    StoredSettings stored(file);
     EXPECT_EQ(stored.GetInt("coins"), 40);
-    EXPECT_EQ(stored.GetInt("level"), 2);
+    stored.Set("coins", 41);
+    EXPECT_FALSE(stored.Flush());
+    EXPECT_TRUE(Logged("Progress could not be saved"));
+    full.reset();
+    EXPECT_TRUE(stored.Flush());
 }
 
 } // namespace
