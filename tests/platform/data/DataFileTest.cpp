@@ -66,6 +66,20 @@ TEST(DataFile, AMistakeNamesTheFileTheKeyAndWhatWasExpected) {
     EXPECT_THROW(ReadJsonFile(folder.Path() / "missing.json", [](const JsonPlace&) {}), DataError);
 }
 
+TEST(DataFile, TablesKeyedByNumbersComeBackAsTheyWent) {
+    using Names = std::map<int, std::string>;
+    const Names names = {{-3, "raft"}, {40, "tug"}};
+    EXPECT_EQ(FromJson<Names>(ToJson(names)), names);
+    EXPECT_EQ(ToJson(names).Dump(), R"({"-3":"raft","40":"tug"})");
+    try {
+        FromJson<std::map<int8_t, int>>(Json::Parse(R"({"7": 1, "700": 2})"));
+        ADD_FAILURE() << "a key out of range was taken";
+    } catch (const JsonError& error) {
+        EXPECT_STREQ(error.what(), "700: expected a whole number from -128 to 127");
+    }
+    EXPECT_THROW(FromJson<Names>(Json::Parse(R"({"seven": "raft"})")), JsonError);
+}
+
 TEST(DataFile, StoredTextThatCannotBeReadCountsAsAbsent) {
     EXPECT_FALSE(TryFromJsonText<Gun>("{\"bullets\": "));
     EXPECT_FALSE(TryFromJsonText<Gun>(R"({"bullets": "three"})"));
