@@ -31,13 +31,14 @@ void Snare(Track& track, double at, float gain, SoundNoise& noise) {
          noise);
 }
 
-void Hat(Track& track, double at, float gain, SoundNoise& noise) {
+void Hat(Track& track, double at, float gain, SoundNoise& noise, float pan) {
     Play(track, at,
          Burst{.seconds = 0.01,
                .envelope = {0.001f, 0.01f, 0.5f, 0.03f},
                .gain = gain,
                .kind = Biquad::Kind::Highpass,
-               .cutoff = 7000},
+               .cutoff = 7000,
+               .pan = pan},
          noise);
 }
 
@@ -67,7 +68,8 @@ Tone Marimba(int note, float gain) {
             .envelope = {0.002f, 0.01f, 1, 0.45f},
             .gain = gain,
             .modulatorRatio = 4,
-            .modulatorDepth = 0.15f};
+            .modulatorDepth = 0.15f,
+            .pan = 0.35f};
 }
 
 Tone SteelDrum(int note, float gain) {
@@ -76,7 +78,8 @@ Tone SteelDrum(int note, float gain) {
             .envelope = {0.003f, 0.02f, 1, 0.5f},
             .gain = gain,
             .modulatorRatio = 2.3f,
-            .modulatorDepth = 0.3f};
+            .modulatorDepth = 0.3f,
+            .pan = 0.3f};
 }
 
 Tone Bass(int note, double seconds, float gain, Wave wave = Wave::Triangle) {
@@ -91,7 +94,7 @@ Tone Bass(int note, double seconds, float gain, Wave wave = Wave::Triangle) {
 void Strum(Track& track, double at, std::initializer_list<int> chord, float gain, SoundNoise& noise) {
     double offset = 0;
     for (int note : chord) {
-        Pluck(track, at + offset, static_cast<float>(Hertz(note)), 0.9, gain, noise, 0.4f);
+        Pluck(track, at + offset, static_cast<float>(Hertz(note)), 0.9, gain, noise, 0.4f, -0.3f);
         offset += 0.012;
     }
 }
@@ -116,7 +119,7 @@ void Lobby(Track& t, SoundNoise& n) {
         Play(t, at + 4 * step, Bass(roots[bar] + 7, step * 2, 0.4f), n);
         Play(t, at + 6 * step, Bass(roots[bar] + 12, step * 2, 0.35f), n);
         for (int i = 0; i < 8; ++i)
-            Drum::Hat(t, at + i * step, i % 2 ? 0.05f : 0.09f, n);
+            Drum::Hat(t, at + i * step, i % 2 ? 0.05f : 0.09f, n, 0.5f);
     }
     Sequence("E5 - G5 . A5 G5 E5 . D5 - C5 . D5 E5 - . "
              "F5 - A5 . C6 A5 F5 . G5 - - . B5 A5 G5 . "
@@ -137,7 +140,7 @@ void Boats(Track& t, SoundNoise& n) {
             Drum::Kick(t, at + beat * 2 * step, 0.55f, n);
             if (beat % 2 == 1)
                 Drum::Snare(t, at + beat * 2 * step, 0.35f, n);
-            Drum::Hat(t, at + (beat * 2 + 1) * step, 0.1f, n);
+            Drum::Hat(t, at + (beat * 2 + 1) * step, 0.1f, n, -0.4f);
         }
     }
     Sequence("C6 . A5 C6 . A5 F5 . D6 . Bb5 D6 . Bb5 F5 . E6 . C6 E6 . G5 C6 . A5 - - . F5 G5 A5 . "
@@ -169,7 +172,8 @@ void Approach(Track& t, SoundNoise& n) {
                          .gain = 0.12f,
                          .vibratoRate = 7,
                          .vibratoDepth = 0.15f,
-                         .lowpass = 1400};
+                         .lowpass = 1400,
+                         .pan = note == 62 ? -0.5f : 0.5f};
             Play(t, half * 4 * boats.Bar(), strings, n);
         }
     }
@@ -189,12 +193,13 @@ void Mordax(Track& t, SoundNoise& n) {
             Drum::Kick(t, at + beat * 2 * step, beat % 2 ? 0.4f : 0.6f, n);
             if (beat % 2 == 1)
                 Drum::Snare(t, at + beat * 2 * step, 0.4f, n);
-            Drum::Hat(t, at + (beat * 2 + 1) * step, 0.08f, n);
+            Drum::Hat(t, at + (beat * 2 + 1) * step, 0.08f, n, -0.4f);
         }
         for (int note : {roots[bar] + 24, roots[bar] + 27, roots[bar] + 31}) {
             Tone stab = Bass(note, step * 0.6, 0.12f, Wave::Saw);
             stab.lowpass = 2200;
             stab.envelope.attack = 0.01f;
+            stab.pan = note == roots[bar] + 27 ? 0 : note == roots[bar] + 24 ? -0.35f : 0.35f;
             Play(t, at + 2 * step, stab, n);
             Play(t, at + 7 * step, stab, n);
         }
@@ -208,7 +213,8 @@ void Mordax(Track& t, SoundNoise& n) {
                               .envelope = {0.01f, 0.1f, 0.7f, 0.1f},
                               .gain = 0.2f,
                               .vibratoRate = 5,
-                              .vibratoDepth = 0.2f};
+                              .vibratoDepth = 0.2f,
+                              .pan = 0.25f};
                  Play(t, start, whistle, n);
              });
 }

@@ -19,6 +19,6 @@ const SoundRecipe* MusicRecipe(Sound sound);
 namespace Drum {
 void Kick(Track& track, double at, float gain, SoundNoise& noise);
 void Snare(Track& track, double at, float gain, SoundNoise& noise);
-void Hat(Track& track, double at, float gain, SoundNoise& noise);
+void Hat(Track& track, double at, float gain, SoundNoise& noise, float pan = 0);
 void Tom(Track& track, double at, float hertz, float gain, SoundNoise& noise);
 } // namespace Drum

@@ -32,7 +32,7 @@ AudioClip MakeClip(Sound sound) {
     // Each sound draws from a seed of its own, so that they are the same every time and in any order.
     const auto seed = static_cast<uint64_t>(sound) + 1;
     return {recipe.name, static_cast<float>(Track(recipe.seconds, loops).Seconds()), [&recipe, loops, seed] {
-                Track track(recipe.seconds, loops);
+                Track track(recipe.seconds, loops, loops ? 2 : 1); // Music is heard everywhere, so it is in stereo.
                 SoundNoise noise(seed);
                 recipe.make(track, noise);
                 return track.Finish(recipe.peakDecibels);

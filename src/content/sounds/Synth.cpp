@@ -49,24 +49,36 @@ float Glide(float from, float to, double progress) {
 
 } // namespace
 
-Track::Track(double seconds, bool loops) : values(static_cast<size_t>(SampleOf(seconds))), loops(loops) {}
-
-double Track::Seconds() const {
-    return static_cast<double>(values.size()) / rate;
+Track::Track(double seconds, bool loops, int channels) : channels(channels), frames(SampleOf(seconds)), loops(loops) {
+    values.resize(static_cast<size_t>(frames * channels));
 }
 
-void Track::Add(int64_t index, float value) {
-    if (loops && !values.empty())
-        index %= Length();
-    if (index >= 0 && index < Length())
-        values[static_cast<size_t>(index)] += value;
+double Track::Seconds() const {
+    return static_cast<double>(frames) / rate;
+}
+
+void Track::Add(int64_t frame, float value, float pan) {
+    if (loops && frames > 0)
+        frame %= frames;
+    if (frame < 0 || frame >= frames)
+        return;
+    const auto at = static_cast<size_t>(frame * channels);
+    if (channels == 1) {
+        values[at] += value;
+        return;
+    }
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
+    values[at] += value * std::cos(angle);
+    values[at + 1] += value * std::sin(angle);
 }
 
 AudioSamples Track::Finish(float peakDecibels) {
     if (!loops) {
-        const int64_t fade = std::min<int64_t>(SampleOf(0.01), Length());
+        const int64_t fade = std::min<int64_t>(SampleOf(0.01), frames);
         for (int64_t i = 0; i < fade; ++i)
-            values[static_cast<size_t>(Length() - 1 - i)] *= static_cast<float>(i) / static_cast<float>(fade);
+            for (int channel = 0; channel < channels; ++channel)
+                values[static_cast<size_t>((frames - 1 - i) * channels + channel)] *=
+                    static_cast<float>(i) / static_cast<float>(fade);
     }
     float peak = 0;
     for (float value : values)
@@ -76,7 +88,7 @@ AudioSamples Track::Finish(float peakDecibels) {
         for (float& value : values)
             value *= scale;
     }
-    return {std::move(values), 1};
+    return {std::move(values), channels};
 }
 
 float SoundNoise::Next() {
@@ -163,11 +175,12 @@ void Play(Track& track, double at, const Tone& tone, SoundNoise& noise) {
         if (tone.lowpass > 0)
             sample = filter.Run(sample, Biquad::Kind::Lowpass, Glide(tone.lowpass, tone.lowpassTo, progress),
                                 tone.resonance);
-        track.Add(start + i, sample * tone.gain * tone.envelope.At(time, tone.seconds));
+        track.Add(start + i, sample * tone.gain * tone.envelope.At(time, tone.seconds), tone.pan);
     }
 }
 
-void Pluck(Track& track, double at, float hertz, double seconds, float gain, SoundNoise& noise, float brightness) {
+void Pluck(Track& track, double at, float hertz, double seconds, float gain, SoundNoise& noise, float brightness,
+           float pan) {
     const auto period = static_cast<size_t>(std::max(2.0, rate / hertz));
     std::vector<float> string(period);
     OnePole soften;
@@ -181,7 +194,7 @@ void Pluck(Track& track, double at, float hertz, double seconds, float gain, Sou
         const float sample = string[here];
         string[here] = 0.996f * 0.5f * (string[here] + string[next]);
         const float tail = i > length - fade ? static_cast<float>(length - i) / static_cast<float>(fade) : 1;
-        track.Add(start + i, sample * gain * tail);
+        track.Add(start + i, sample * gain * tail, pan);
     }
 }
 
@@ -193,7 +206,7 @@ void Play(Track& track, double at, const Burst& burst, SoundNoise& noise) {
         const double time = static_cast<double>(i) / rate;
         const float cutoff = Glide(burst.cutoff, burst.cutoffTo, time / burst.seconds);
         const float sample = filter.Run(noise.Next(), burst.kind, cutoff, burst.resonance);
-        track.Add(start + i, sample * burst.gain * burst.envelope.At(time, burst.seconds));
+        track.Add(start + i, sample * burst.gain * burst.envelope.At(time, burst.seconds), burst.pan);
     }
 }
 
@@ -216,7 +229,7 @@ void Play(Track& track, double at, const Vowel& vowel, SoundNoise& noise) {
             const float centre = Glide(vowel.formantsFrom[f], vowel.formantsTo[f], progress);
             sample += formants[f].Run(source, Biquad::Kind::Bandpass, centre, 8) * (f == 0 ? 1.0f : 0.6f);
         }
-        track.Add(start + i, sample * vowel.gain * vowel.envelope.At(time, vowel.seconds));
+        track.Add(start + i, sample * vowel.gain * vowel.envelope.At(time, vowel.seconds), vowel.pan);
     }
 }
 

@@ -6,29 +6,33 @@
 #include <functional>
 #include <string_view>
 
-// A small synthesiser for the game's sounds. Everything is mono at audioSampleRate, and every random choice comes from
-// a SoundNoise with a seed of its own, so a sound is the same on every machine and never touches the game's random.
+// A small synthesiser for the game's sounds, at audioSampleRate. Every random choice comes from a SoundNoise with a
+// seed of its own, so a sound is the same on every machine and never touches the game's random.
 
-// Mono samples that sounds are mixed into. A looping track has no end: what rings past it comes in again at the start,
-// so the loop has no seam.
+// Samples that sounds are mixed into: one channel for effects, which may come from a direction, or two for music.
+// A looping track has no end: what rings past it comes in again at the start, so the loop has no seam.
 class Track {
 public:
-    Track(double seconds, bool loops);
+    Track(double seconds, bool loops, int channels = 1);
 
-    int64_t Length() const { return static_cast<int64_t>(values.size()); }
+    // In frames, which hold one sample of each channel.
+    int64_t Length() const { return frames; }
     double Seconds() const;
     bool Loops() const { return loops; }
 
-    // Adds to the sample at `index`, which wraps on a loop and falls away past the end otherwise.
-    void Add(int64_t index, float value);
+    // Adds to the frame at `frame`, which wraps on a loop and falls away past the end otherwise. `pan` runs from -1
+    // on the left to 1 on the right, at the same loudness throughout; a track of one channel ignores it.
+    void Add(int64_t frame, float value, float pan = 0);
 
     // Scales the whole track so that its loudest sample is at `decibels` below full scale, and fades the last few
     // milliseconds of a sound that does not loop, so that it cannot end in a click.
     AudioSamples Finish(float peakDecibels);
 
-    std::vector<float> values;
+    std::vector<float> values; // With two channels, left and right take turns.
+    const int channels;
 
 private:
+    int64_t frames;
     bool loops;
 };
 
@@ -87,12 +91,13 @@ struct Tone {
     float lowpass = 0;                            // Hertz; 0 leaves it bright.
     float lowpassTo = 0;                          // Where the cut-off has moved by the end, if it moves.
     float resonance = 0.7f;
+    float pan = 0;
 };
 void Play(Track& track, double at, const Tone& tone, SoundNoise& noise);
 
 // A plucked string: ukulele, guitar, harp.
-void Pluck(Track& track, double at, float hertz, double seconds, float gain, SoundNoise& noise,
-           float brightness = 0.5f);
+void Pluck(Track& track, double at, float hertz, double seconds, float gain, SoundNoise& noise, float brightness = 0.5f,
+           float pan = 0);
 
 // Filtered noise: splashes, waves, drums and shakers.
 struct Burst {
@@ -102,6 +107,7 @@ struct Burst {
     Biquad::Kind kind = Biquad::Kind::Lowpass;
     float cutoff = 2000, cutoffTo = 0; // 0 holds the cut-off.
     float resonance = 0.7f;
+    float pan = 0;
 };
 void Play(Track& track, double at, const Burst& burst, SoundNoise& noise);
 
@@ -113,6 +119,7 @@ struct Vowel {
     double seconds = 0.4;
     Envelope envelope{0.02f, 0.1f, 0.8f, 0.08f};
     float gain = 0.5f;
+    float pan = 0;
 };
 void Play(Track& track, double at, const Vowel& vowel, SoundNoise& noise);
 

@@ -19,11 +19,12 @@ float Peak(const std::vector<float>& values) {
     return peak;
 }
 
-// The largest jump from one sample to the next inside the sound.
-float LargestStep(const std::vector<float>& values) {
+// The largest jump from one sample to the next of the same channel inside the sound.
+float LargestStep(const AudioSamples& samples) {
+    const auto stride = static_cast<size_t>(samples.channels);
     float largest = 0;
-    for (size_t i = 1; i < values.size(); ++i)
-        largest = std::max(largest, std::abs(values[i] - values[i - 1]));
+    for (size_t i = stride; i < samples.values.size(); ++i)
+        largest = std::max(largest, std::abs(samples.values[i] - samples.values[i - stride]));
     return largest;
 }
 
@@ -34,19 +35,21 @@ TEST_P(EachSound, IsHeardWithoutClippingForItsWholeLength) {
     const AudioClip& clip = ClipOf(sound);
     const AudioSamples samples = clip.Make();
 
-    ASSERT_EQ(samples.channels, 1) << clip.Name();
-    EXPECT_NEAR(static_cast<double>(samples.values.size()), clip.Duration() * audioSampleRate, 1) << clip.Name();
+    ASSERT_EQ(samples.channels, IsMusic(sound) ? 2 : 1) << clip.Name() << ": only effects can come from a direction";
+    const auto frames = samples.values.size() / static_cast<size_t>(samples.channels);
+    EXPECT_NEAR(static_cast<double>(frames), clip.Duration() * audioSampleRate, 1) << clip.Name();
     EXPECT_TRUE(std::ranges::all_of(samples.values, [](float value) { return std::isfinite(value); })) << clip.Name();
     const float peak = Peak(samples.values);
     EXPECT_LT(peak, std::pow(10.0f, -2.0f / 20)) << clip.Name() << " comes within 2 dB of clipping";
     EXPECT_GT(peak, 0.1f) << clip.Name() << " is all but silent";
 
-    if (IsMusic(sound)) {
-        // Going round from the last sample to the first must be no rougher than the music itself.
-        const float seam = std::abs(samples.values.front() - samples.values.back());
-        EXPECT_LE(seam, LargestStep(samples.values)) << clip.Name();
-    } else {
-        EXPECT_LT(std::abs(samples.values.back()), 1e-3f) << clip.Name() << " ends in a click";
+    for (size_t channel = 0; channel < static_cast<size_t>(samples.channels); ++channel) {
+        const float first = samples.values[channel];
+        const float last = samples.values[samples.values.size() - static_cast<size_t>(samples.channels) + channel];
+        if (IsMusic(sound)) // Going round from the end to the start must be no rougher than the music itself.
+            EXPECT_LE(std::abs(first - last), LargestStep(samples)) << clip.Name();
+        else
+            EXPECT_LT(std::abs(last), 1e-3f) << clip.Name() << " ends in a click";
     }
 }
 

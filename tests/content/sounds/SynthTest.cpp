@@ -35,6 +35,20 @@ TEST(Synth, FinishingLeavesTheLoudestSampleWhereItWasAsked) {
     EXPECT_EQ(samples.values.back(), 0);
 }
 
+TEST(Synth, PanningKeepsTheLoudnessAndMovesTheSound) {
+    Track stereo(0.01, false, 2);
+    const float pans[] = {-1, 0, 1};
+    for (size_t i = 0; i < 3; ++i)
+        stereo.Add(static_cast<int64_t>(i), 1, pans[i]);
+    const auto& v = stereo.values;
+    EXPECT_NEAR(v[0], 1, 1e-6f);
+    EXPECT_NEAR(v[1], 0, 1e-6f);
+    EXPECT_NEAR(v[2] * v[2] + v[3] * v[3], 1, 1e-6f);
+    EXPECT_NEAR(v[2], v[3], 1e-6f);
+    EXPECT_NEAR(v[4], 0, 1e-6f);
+    EXPECT_NEAR(v[5], 1, 1e-6f);
+}
+
 TEST(Synth, NoiseDependsOnItsSeedAlone) {
     SoundNoise a(5), b(5), c(6);
     float sum = 0;
