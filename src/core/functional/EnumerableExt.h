@@ -133,6 +133,14 @@ Option<ElementOf<R>> FirstOrNone(R&& source) {
     return Functional::ToOption(ElementOf<R>(*first));
 }
 
+// Unlike Head, a missing sequence is a mistake of the caller's.
+template <std::ranges::input_range R>
+Option<ElementOf<R>> FirstOrNone(const R* source) {
+    if (!source)
+        throw NullValue("source", "Value cannot be null.");
+    return FirstOrNone(*source);
+}
+
 template <std::ranges::input_range R, class Predicate>
 Option<ElementOf<R>> FirstOrNone(R&& source, Predicate predicate) {
     for (auto&& element : source)

@@ -39,6 +39,12 @@ auto Map(const Option<T>& option, F func) {
     }
 }
 
+// Absent whatever the function: OptionExt::Map<int>(None, describe).
+template <class T, class F>
+auto Map(NoneType, F func) {
+    return Map(Option<T>(), std::move(func));
+}
+
 template <class T, class F>
 auto Map(const Some<T>& some, F func) {
     return Map(Functional::Some(some.Value()), std::move(func));

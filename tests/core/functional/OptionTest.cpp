@@ -106,6 +106,7 @@ TEST(OptionExt, MapWrapsItsResultAndBindLeavesAbsenceToTheFunction) {
     const Option<int> five = 5, none;
     EXPECT_EQ(OptionExt::Map(five, [](int v) { return v * 2; }), Option<int>(10));
     EXPECT_EQ(OptionExt::Select(none, [](int v) { return v * 2; }), Option<int>());
+    EXPECT_EQ(OptionExt::Map<int>(None, [](int v) { return v * 2; }), Option<int>());
     EXPECT_THROW((void)OptionExt::Map(five, [](int) -> const char* { return nullptr; }), NullValue);
 
     const auto half = [](int v) { return v % 2 == 0 ? Option<int>(v / 2) : None; };

@@ -59,6 +59,7 @@ TEST(EnumerableExt, HeadTellsANullFirstElementFromAnAbsentOne) {
     const std::vector<int>* missing = nullptr;
     EXPECT_TRUE(EnumerableExt::Head(empty) == None);
     EXPECT_TRUE(EnumerableExt::Head(missing) == None);
+    EXPECT_THROW((void)EnumerableExt::FirstOrNone(missing), NullValue);
     EXPECT_EQ(EnumerableExt::FirstOr(empty, 5), 5);
     EXPECT_EQ(EnumerableExt::FirstOr(std::list<int>{4, 6}, 5), 4);
 
