@@ -12,9 +12,14 @@ TEST_F(ScriptLocalizationTest, EveryTermThatCodeNamesHasAnEnglishText) {
 #undef TERM
     // Looked up by group and id in play rather than named.
     using enum Services::LocalizationTab;
-    for (const auto& [tab, id] : {std::pair{Dialog, "Txt_WantToQuit"}, {Dialog, "Btn_Yes"}, {Dialog, "Btn_No"},
-                                  {RateBox, "Btn_Postpone"}, {Match, "Txt_Max"}, {GameModes, "Btn_MordaxMode"},
-                                  {Loading, "Txt_Message9"}, {Skins, "Txt_BoatNamePirateBoat"}})
+    for (const auto& [tab, id] : {std::pair{Dialog, "Txt_WantToQuit"},
+                                  {Dialog, "Btn_Yes"},
+                                  {Dialog, "Btn_No"},
+                                  {RateBox, "Btn_Postpone"},
+                                  {Match, "Txt_Max"},
+                                  {GameModes, "Btn_MordaxMode"},
+                                  {Loading, "Txt_Message9"},
+                                  {Skins, "Txt_BoatNamePirateBoat"}})
         EXPECT_TRUE(localization.Has(fmt::format("{}/{}", tab, id))) << id;
 }
 

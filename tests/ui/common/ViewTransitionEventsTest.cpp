@@ -6,7 +6,8 @@
 class ViewTransitionEventsTest : public EngineTest {
 protected:
     ViewTransitionEventsTest() {
-        view = Spawn("View", [](SceneObject& object) { object.Add<ViewTransitionEvents>(); }).Get<ViewTransitionEvents>();
+        view =
+            Spawn("View", [](SceneObject& object) { object.Add<ViewTransitionEvents>(); }).Get<ViewTransitionEvents>();
         view->intro.Add([this] { ++intros; });
         view->outro.Add([this] { ++outros; });
     }
