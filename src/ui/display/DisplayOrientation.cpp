@@ -1,4 +1,4 @@
-#include "ui/common/DisplayOrientation.h"
+#include "ui/display/DisplayOrientation.h"
 
 #include "platform/device/Screen.h"
 #include "platform/scene/Engine.h"

@@ -1,8 +1,8 @@
-#include "ui/common/ResolutionManager.h"
+#include "ui/display/ResolutionManager.h"
 
 #include "platform/device/Screen.h"
 #include "support/EngineTest.h"
-#include "ui/common/DisplayOrientation.h"
+#include "ui/display/DisplayOrientation.h"
 
 using ResolutionManagerTest = EngineTest;
 
