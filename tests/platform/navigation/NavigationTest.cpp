@@ -101,6 +101,30 @@ TEST_F(Navigating, AnAgentSteersItsObjectToItsDestination) {
     EXPECT_FALSE(agent.Destination());
 }
 
+TEST_F(Navigating, StoppedAgentsKeepTheirWayAndCrowdedOnesEdgeApart) {
+    std::vector<NavigationAgent*> agents;
+    for (const char* name : {"first", "second"}) {
+        auto& agent = SceneObject::Create(name).Add<NavigationAgent>();
+        ASSERT_TRUE(agent.Warp({-60, 0, 60}));
+        agents.push_back(&agent);
+    }
+    RunFor(1);
+    EXPECT_GT(Distance(agents[0]->NextPosition(), agents[1]->NextPosition()), 3.5f);
+
+    NavigationAgent& agent = *agents[0];
+    ASSERT_TRUE(agent.SetDestination({60, 0, 60}));
+    RunFor(1);
+    agent.isStopped = true;
+    RunFor(1);
+    const Vec3 halted = agent.NextPosition();
+    RunFor(1);
+    EXPECT_LT(Distance(agent.NextPosition(), halted), 0.1f);
+    EXPECT_EQ(agent.Destination(), (Vec3{60, 0, 60}));
+    agent.isStopped = false;
+    RunFor(1);
+    EXPECT_GT(Distance(agent.NextPosition(), halted), 5);
+}
+
 TEST_F(Navigating, AnAgentFarOffWaitsAndOneNearbySettles) {
     SceneObject& far = SceneObject::Create("far");
     far.SetPosition({300, 0, 0});
