@@ -106,9 +106,9 @@ void Animator::Advance() {
     stateTime += delta;
     overlayTime += delta;
     MakeCalls(from, stateTime);
-    hasEntered = true;
     if (visit != seen || !IsRunning())
         return; // A call moved it on, or stopped it.
+    hasEntered = true;
 
     if (state->behaviour)
         state->behaviour->OnStateUpdate(*this, NormalizedTime());

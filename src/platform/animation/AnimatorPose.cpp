@@ -85,6 +85,14 @@ void AnimatorPose::BlendFromFrozen(float weight) {
     base = values;
 }
 
+void AnimatorPose::Freeze() {
+    if (base.empty()) { // Nothing was shown yet: the fade starts from rest.
+        Begin();
+        base = values;
+    }
+    frozen = base;
+}
+
 void AnimatorPose::Overlay(const AnimatorGraph::Part& part, float time) {
     const auto& tracks = part.clip.Tracks();
     for (size_t i = 0; i < tracks.size(); ++i) {

@@ -16,7 +16,7 @@ public:
     void Set(const AnimatorGraph::Part& part, float time);
     // Blends from the pose that was held at Freeze, by 0 (all of that) to 1 (none of it).
     void BlendFromFrozen(float weight);
-    void Freeze() { frozen = base.empty() ? values : base; }
+    void Freeze();
     // Adds the channels of an overlay's clip at `time`: offsets, angles and numbers add up, scales multiply.
     void Overlay(const AnimatorGraph::Part& part, float time);
     void Show();

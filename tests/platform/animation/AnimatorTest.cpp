@@ -166,6 +166,23 @@ TEST_F(Animating, OverlaysFollowAParameterOnTopOfEveryState) {
     EXPECT_NEAR(swimmer.Float("XDIR"), -0.5f + 0.632f, 0.01f);
 }
 
+TEST_F(Animating, ACrossFadeBlendsFromTheLastPose) {
+    SceneObject& buoy = SceneObject::Create("buoy");
+    auto& bobber = buoy.Add<Animator>(
+        AnimatorGraph()
+            .State("High", AnimationClip().Move("", {{0, {0, 2, 0}}}))
+            .State("Low", AnimationClip().Move("", {{0, {0, -2, 0}}}), {.trigger = "Sink", .blend = 0.5f})
+            .Share());
+    Step();
+    EXPECT_EQ(buoy.Position().y, 2);
+    bobber.SetTrigger("Sink");
+    Step(15);
+    EXPECT_EQ(bobber.StateName(), "Low");
+    EXPECT_NEAR(buoy.Position().y, 0, 1e-4) << "half way through the fade";
+    Step(30);
+    EXPECT_EQ(buoy.Position().y, -2);
+}
+
 TEST_F(Animating, EasesRunFromStartToEnd) {
     for (const Ease ease : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::WindUp, Ease::Overshoot,
                             Ease::Elastic, Ease::Bounce, Ease::Jump}) {
