@@ -286,7 +286,9 @@ std::optional<BakedNavigation::Place> BakedNavigation::Nearest(Vec3 position, fl
     const dtQueryFilter filter = FilterFor(area);
     // The library's surface lies a little above the level.
     const auto center = ToFloats(position);
-    const auto extents = ToFloats(Vec3{maxDistance, maxDistance + 2 * cellHeight, maxDistance});
+    // The library turns the search box into whole numbers, which an unlimited distance would overflow.
+    const float reach = std::min(maxDistance, 1e6f);
+    const auto extents = ToFloats(Vec3{reach, reach + 2 * cellHeight, reach});
     Place place;
     float found[3];
     if (dtStatusFailed(query->findNearestPoly(center.data(), extents.data(), &filter, &place.polygon, found)) ||

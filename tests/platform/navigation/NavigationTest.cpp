@@ -48,6 +48,7 @@ TEST_F(Navigating, NearestPointsKeepClearOfObstaclesAndHonourAreas) {
     EXPECT_EQ(beside->y, 0) << "not a cell above the water";
 
     EXPECT_FALSE(Navigation::NearestPoint({0, 0, 0}, 10)) << "the island's middle is too far from water";
+    EXPECT_NEAR(Navigation::NearestPoint({0, 0, 1000}, std::numeric_limits<float>::infinity())->z, 96, 2);
     EXPECT_FALSE(Navigation::NearestPoint({500, 0, 0}, 10)) << "the pond is cut off";
     EXPECT_FALSE(Navigation::NearestPoint({50, 0, 50}, 10, "Pond"));
     EXPECT_TRUE(Navigation::NearestPoint({50, 0, 50}, 10, "Walkable"));
