@@ -68,6 +68,8 @@ TEST_F(Queries, SweepsAndSearchesComeInOrder) {
     EXPECT_EQ(swept[2].collider->Object().name, "far");
 
     EXPECT_THAT(Names(Physics::FindInSphere({0, 0, 3}, 2.6f)), ElementsAre("near", "under"));
+    EXPECT_EQ(Physics::FindInSphere({}, Physics::unlimited).size(), 4u);
+    EXPECT_TRUE(Physics::FindInSphere({}, std::nanf("")).empty());
     EXPECT_THAT(Names(Physics::FindInBox({{5, 0, 7.5f}, {6, 1, 3}})), ElementsAre("near", "aside"));
     // A long, thin box along one diagonal or the other.
     const Bounds diagonal{{5, 0, 5}, {7.5f, 1, 0.3f}};
