@@ -91,10 +91,14 @@ struct Note : NetEvent {
     Property<int32_t> Number;
     Property<int32_t> From;
     EntityProperty About;
+    Property<std::string> Text;
+    Property<float> Weight;
     static void Describe(Layout<Note>& layout) {
         layout.Add(&Note::Number, "Number");
         layout.Add(&Note::From, "From");
         layout.Add(&Note::About, "About");
+        layout.Add(&Note::Text, "Text");
+        layout.Add(&Note::Weight, "Weight");
     }
 };
 
