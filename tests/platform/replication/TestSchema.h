@@ -108,7 +108,7 @@ struct Boost : NetEvent {
     static constexpr std::string_view typeKey = "28cd6baf8d956b4ea2641267496d4796";
     static constexpr std::string_view typeName = "Boost";
     static constexpr NetKind kind = NetKind::Event;
-    static void Describe(Layout<Boost>&) {}
+    static void Describe(Layout<Boost>& layout) { layout.RaisedBy(Raiser::Anyone, Raiser::Controller); }
 };
 
 // From guests only.
@@ -144,6 +144,11 @@ public:
     void Attached() override {
         moments.push_back(fmt::format("attach score={}", State().Captain.Score.Get()));
         State().Place.Bind(Object());
+        State().AddCallback("Captain",
+                            [this](const PropertyChange& change) { moments.push_back("callback " + change.path); });
+        State().AddCallback("Seats[]", [this](const PropertyChange& change) {
+            moments.push_back(fmt::format("callback {} {}", change.path, change.arrayIndices[0]));
+        });
     }
     void ControlGained() override { moments.push_back("control gained"); }
     void ControlLost() override { moments.push_back("control lost"); }
