@@ -1,5 +1,7 @@
 #include "Room.h"
 
+using namespace ReplicationTests;
+
 using testing::ElementsAre;
 
 TEST_F(Room, AStartIsDoneOnALaterStepAndAStartWhileRunningEndsTheFirst) {

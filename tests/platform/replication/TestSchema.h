@@ -4,6 +4,8 @@
 #include "platform/replication/Session.h"
 #include "platform/scene/Time.h"
 
+namespace ReplicationTests {
+
 // A small schema of the library's own, for its tests: a boat with a crew, a steering command and three events.
 
 struct Crew : NetGroup {
@@ -212,3 +214,5 @@ public:
 
     bool Saw(std::string_view moment) const { return std::ranges::find(moments, moment) != moments.end(); }
 };
+
+} // namespace ReplicationTests
