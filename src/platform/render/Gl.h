@@ -3,9 +3,15 @@
 // The renderer's own include of OpenGL ES 3, kept out of every public header.
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 
 namespace Gl {
+
+// Where in the bound buffer data starts. The driver takes such offsets in the place of pointers.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 
 // Compiles and links, throwing with the driver's log when either fails.
 GLuint Program(const char* name, const std::string& vertexSource, const std::string& fragmentSource);

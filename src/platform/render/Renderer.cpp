@@ -152,13 +152,12 @@ struct Renderer::State {
         glBindBuffer(GL_ARRAY_BUFFER, listVertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, listIndexBuffer);
         constexpr auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-        const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(DrawVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(DrawVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(DrawVertex, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(DrawVertex, uv)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(DrawVertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(DrawVertex, color)));
         glGenVertexArrays(1, &emptyVertexArray);
         glBindVertexArray(0);
     }
@@ -192,6 +191,8 @@ struct Renderer::State {
     void BeginMeshes(const MeshPass& pass) {
         const MeshProgram& p = programs.mesh;
         glUseProgram(p.program);
+        glFrontFace(GL_CW); // Seen from the front, a triangle's corners run clockwise.
+        glCullFace(GL_BACK);
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
         const LightSettings& light = pass.light;
         Uniform(p.skyColor, light.skyColor);
@@ -331,7 +332,7 @@ struct Renderer::State {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, store.TextureOf(batch.style.texture));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
+                           Gl::BufferOffset(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
             stats.triangles += static_cast<int>(batch.indexCount / 3);
             stats.drawCalls += 1;
         }
@@ -405,8 +406,6 @@ struct Renderer::State {
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glFrontFace(GL_CW); // Seen from the front, a triangle's corners run clockwise.
-        glCullFace(GL_BACK);
         if (shot.water)
             DrawSea(*shot.water, view, light);
 
