@@ -3,8 +3,13 @@
 // The renderer's own include of OpenGL ES 3, kept out of every public header.
 #include <GLES3/gl3.h>
 
+#include "platform/math/Color.h"
+#include "platform/math/Vec3.h"
+
 #include <cstddef>
 #include <string>
+
+enum class Blend;
 
 namespace Gl {
 
@@ -15,6 +20,17 @@ inline const void* BufferOffset(size_t bytes) {
 
 // Compiles and links, throwing with the driver's log when either fails.
 GLuint Program(const char* name, const std::string& vertexSource, const std::string& fragmentSource);
+
+void SetBlend(Blend blend);
+
+// The colour without its alpha.
+inline void Uniform(GLint at, Color color) {
+    glUniform3f(at, color.r, color.g, color.b);
+}
+
+inline void Uniform(GLint at, Vec3 v) {
+    glUniform3f(at, v.x, v.y, v.z);
+}
 
 // Throws, naming `what`, when the driver has recorded an error since the last check.
 void Check(const char* what);
