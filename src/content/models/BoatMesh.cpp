@@ -167,7 +167,7 @@ public:
         }
         for (const float side : {-1.0f, 1.0f}) {
             const float z = -4.6f;
-            muzzles.push_back(AddGun(pieces.aft, {side * 1.5f, DeckAt(z), z}, side * 35, 0.85f, 1));
+            muzzles.push_back(AddGun(pieces.aft, {side * 1.5f, DeckAt(z), z}, side * 35, stage == 1 ? 0.85f : 1, 1));
         }
         for (const float side : {-1.0f, 1.0f}) {
             const float rail = halfRim[5].x * look.beam * StationAt(1).width;
@@ -178,7 +178,10 @@ public:
             AddBox(pieces.aft, {1.3f, 0.7f, 1.0f}, Own(crateBlue), {.position = {0, DeckAt(-5.6f) + 0.35f, -5.6f}});
             return muzzles;
         }
-        // A rocket pod on the roof, and a ram on the stem.
+        // Plating on the cabin, a rocket pod on the roof, and a ram on the stem.
+        for (const float side : {-1.0f, 1.0f})
+            AddBox(pieces.aft, {0.12f, 1.0f * look.cabin, 3.2f * look.cabin}, Own(metal),
+                   {.position = {side * (1.7f * look.beam + 0.06f), DeckAt(-1.4f) + 0.6f * look.cabin, -1.4f}});
         const float roof = RoofTop();
         AddBox(pieces.roof, {1.2f, 0.5f, 1.1f}, Own(gunMetal), {.position = {-0.7f, roof + 0.25f, -2.3f}});
         for (int tube = 0; tube < 4; ++tube) {

@@ -201,8 +201,8 @@ private:
         AddBall(*mesh, eyeRadius, 10, 5, Own(eyeWhite), {.position = eye});
         const Vec3 gaze = Vec3{0.3f, 0.8f, 0.52f}.Normalized();
         AddBall(*mesh, eyeRadius * 0.52f, 8, 4, Own(pupilBlack), {.position = eye + gaze * eyeRadius * 0.62f});
-        AddBox(*mesh, Vec3{0.08f, 0.016f, 0.03f} * look.eyes, Tone(SharkTone::Markings),
-               {.position = eye + Vec3{-0.006f, eyeRadius + 0.008f, 0.004f},
+        AddBox(*mesh, Vec3{0.085f, 0.012f, 0.03f} * look.eyes, Tone(SharkTone::Markings),
+               {.position = eye + Vec3{-0.008f, eyeRadius * 0.88f, 0.006f},
                 .rotation = Quat::AngleAxis(24, Vec3::forward) * Quat::AngleAxis(-12, Vec3::up)});
         for (const float z : {0.2f, 0.245f, 0.29f}) {
             const Vec3 slit = OnSkin(z, 92);
