@@ -37,6 +37,14 @@ endfunction()
 function(add_program name folder)
     sources_in(sources ${folder})
     add_executable(${name} ${sources})
+
+    # A program sees its own folder, and the layers it stands on.
+    set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+    target_include_directories(${name} PRIVATE ${view})
+
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
