@@ -38,6 +38,16 @@ constexpr std::array<Station, 13> stations{{
     {0.68f, 0.050f, 0.032f, 0.022f},
     {0.70f, 0, 0, 0.022f},
 }};
+// The lower jaw from its hinge to its chin: its width as a share of the head's, its depth and the height of its top.
+struct JawStation {
+    float z, widthShare, depth, top;
+};
+constexpr std::array<JawStation, 5> jawStations{{{0.33f, 0.80f, 0.045f, -0.066f},
+                                                 {0.44f, 0.86f, 0.056f, -0.070f},
+                                                 {0.54f, 0.84f, 0.052f, -0.068f},
+                                                 {0.615f, 0.78f, 0.042f, -0.063f},
+                                                 {0.655f, 0.62f, 0.030f, -0.058f}}};
+
 constexpr float bellyFlattening = 0.8f; // The underside is flatter than the back.
 constexpr int rimPoints = 18;
 
@@ -51,7 +61,10 @@ public:
         AddJaw();
         AddTeeth();
         AddFace();
-        mesh->joints = {.spineCenter = 0.2f, .spineLength = 0.2f + sharkLength / 2, .hingePoint = hinge};
+        const JawStation& hinge = jawStations.front();
+        mesh->joints = {.spineCenter = 0.2f,
+                        .spineLength = 0.2f + sharkLength / 2,
+                        .hingePoint = {0, hinge.top * look.depth, hinge.z}};
         mesh->FitBounds();
         return mesh;
     }
@@ -64,6 +77,13 @@ private:
         const float t = InverseLerp(from.z, to.z, z);
         return {z, Lerp(from.width, to.width, t) * look.girth, Lerp(from.height, to.height, t) * look.depth,
                 Lerp(from.rise, to.rise, t)};
+    }
+
+    // Half the jaw's width and the height of its top, at the jaw's station nearest to z.
+    Vec2 JawEdgeAt(float z) const {
+        const JawStation& s =
+            *std::ranges::min_element(jawStations, {}, [z](const JawStation& j) { return std::abs(j.z - z); });
+        return {BodyAt(z).width * s.widthShare, s.top * look.depth};
     }
 
     // On the body's skin at z, `around` degrees from the top toward +x.
@@ -135,14 +155,6 @@ private:
 
     // The lower jaw and the mouth that it closes over. Everything here swings on the hinge.
     void AddJaw() {
-        struct JawStation {
-            float z, widthShare, depth, top;
-        };
-        constexpr std::array<JawStation, 5> jaw{{{0.33f, 0.80f, 0.045f, -0.066f},
-                                                 {0.44f, 0.86f, 0.056f, -0.070f},
-                                                 {0.54f, 0.84f, 0.052f, -0.068f},
-                                                 {0.615f, 0.78f, 0.042f, -0.063f},
-                                                 {0.655f, 0.62f, 0.030f, -0.058f}}};
         std::vector<Vec2> rim;
         std::vector<Paint> bands;
         constexpr int points = 7; // A half disc: flat on top, where the tongue is.
@@ -152,22 +164,17 @@ private:
             bands.push_back(i == points - 1 ? Own(tonguePink, onJaw) : Tone(SharkTone::Belly, onJaw));
         }
         std::vector<Section> sections;
-        for (const JawStation& s : jaw)
+        for (const JawStation& s : jawStations)
             sections.push_back({.z = s.z,
                                 .scale = {BodyAt(s.z).width * s.widthShare, s.depth * look.depth},
                                 .offset = {0, s.top * look.depth}});
         AddLoft(*mesh, rim, sections, Tone(SharkTone::Belly, onJaw), {}, bands);
-        jawTop = [jaw, this](float z) {
-            const auto& s = *std::ranges::min_element(jaw, {}, [z](const JawStation& j) { return std::abs(j.z - z); });
-            return Vec2{BodyAt(z).width * s.widthShare, s.top * look.depth};
-        };
-        hinge = {0, jaw.front().top * look.depth, jaw.front().z};
 
         // The roof of the mouth, which only shows when the jaw drops.
         std::vector<Vec2> roof;
-        for (const JawStation& s : jaw)
+        for (const JawStation& s : jawStations)
             roof.push_back({BodyAt(s.z).width * s.widthShare * 0.9f, s.z});
-        for (auto s = jaw.rbegin(); s != jaw.rend(); ++s)
+        for (auto s = jawStations.rbegin(); s != jawStations.rend(); ++s)
             roof.push_back({-BodyAt(s->z).width * s->widthShare * 0.9f, s->z});
         AddSlab(*mesh, roof, 0.006f, Own(mouthPink),
                 {.position = {0, BodyAt(0.5f).rise - 0.09f * look.depth, 0}, .rotation = level});
@@ -179,13 +186,13 @@ private:
         const int first = mesh->TriangleCount();
         for (int i = 0; i < upper; ++i) {
             const float z = Lerp(0.42f, 0.645f, static_cast<float>(i) / static_cast<float>(upper - 1));
-            const Vec2 edge = jawTop(z);
+            const Vec2 edge = JawEdgeAt(z);
             AddCylinder(*mesh, 0.013f, 0, 0.034f, 3, Own(toothWhite),
                         {.position = {edge.x - 0.006f, edge.y - 0.016f, z}, .rotation = down});
         }
         for (int i = 0; i < upper - 1; ++i) {
             const float z = Lerp(0.44f, 0.63f, (static_cast<float>(i) + 0.5f) / static_cast<float>(upper - 1));
-            const Vec2 edge = jawTop(z);
+            const Vec2 edge = JawEdgeAt(z);
             AddCylinder(*mesh, 0.012f, 0, 0.03f, 3, Own(toothWhite, onJaw), {.position = {edge.x * 0.82f, edge.y, z}});
         }
         MirrorX(*mesh, first);
@@ -214,8 +221,6 @@ private:
 
     const SharkLook& look;
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
-    std::function<Vec2(float z)> jawTop; // Half the jaw's width and the height of its top, at z.
-    Vec3 hinge;
 };
 
 } // namespace

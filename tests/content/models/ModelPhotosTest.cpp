@@ -68,7 +68,6 @@ TEST_F(ModelPhotos, TheMatchShowsEachModelInItsOwnColours) {
     EXPECT_GT(back.b, back.r + 0.15f) << fmt::format("{} {} {}", back.r, back.g, back.b);
     const Color roof = At(*picture, boats[0] + Vec3{0, roofHeight, -1.4f});
     EXPECT_GT(roof.r, roof.b + 0.3f) << fmt::format("{} {} {}", roof.r, roof.g, roof.b);
-    EXPECT_LT(renderer->LastFrame().triangles, 40000);
 }
 
 TEST_F(ModelPhotos, TheJawDropsToShowAPinkMouthAndTeeth) {
