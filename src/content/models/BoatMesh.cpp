@@ -229,7 +229,8 @@ BoatModel MakeBoatModel(const BoatLook& look, int stage) {
     for (const Mesh* piece : {&pieces.aft, &pieces.fore, &pieces.roof})
         Place(*mesh, *piece, {});
     mesh->FitBounds();
-    return {std::move(mesh), std::move(muzzles)};
+    const float aft = -3.9f;
+    return {std::move(mesh), std::move(muzzles), {0, DeckAt(aft), aft}};
 }
 
 std::shared_ptr<Mesh> MakeWreckMesh(const BoatLook& look, int stage) {

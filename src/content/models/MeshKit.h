@@ -17,7 +17,7 @@
 //     MirrorX(mesh, fin);
 //     mesh.FitBounds();
 
-// How the faces that are added next are painted.
+// How the faces of a solid are painted.
 struct Paint {
     Color color;              // Multiplied by the palette entry that the face names.
     uint8_t paletteEntry = 0; // Entry 0 is white on the game's materials, so such faces keep their own colour.
@@ -77,7 +77,8 @@ void Repaint(Mesh& mesh, int from, const PaintRule& paintOf);
 // Multiplies the colour of those faces: below 1 darkens, as fire does.
 void Shade(Mesh& mesh, int from, float factor);
 
-// Adds a whole mesh where `at` says. A placement that mirrors keeps the faces facing outward.
+// Adds a whole mesh that was made with the kit where `at` says. A placement that mirrors keeps the faces facing
+// outward.
 void Place(Mesh& mesh, const Mesh& part, const Placement& at);
 
 // The space that the faces from triangle `from` on enclose, if they are closed: negative when they face inward.

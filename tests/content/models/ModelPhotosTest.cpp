@@ -1,4 +1,5 @@
 #include "content/models/BoatModels.h"
+#include "content/models/CrewModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SwimmerModels.h"
 #include "platform/render/BlobShadow.h"
@@ -99,9 +100,13 @@ TEST_F(ModelPhotos, BoatsAndWrecksUpClose) {
     const auto paint = MakeBoatMaterial(look);
     for (int stage = 0; stage < boatStages; ++stage) {
         const float x = 9.0f * static_cast<float>(stage - 1);
-        AddModel(MakeBoatModel(look, stage).mesh, paint, {x, 0, 8}, 0, 1);
+        const BoatModel boat = MakeBoatModel(look, stage);
+        AddModel(boat.mesh, paint, {x, 0, 8}, 0, 1);
+        if (stage == 0)
+            AddModel(MakeFishermanMesh(), {}, boat.crewSpot + Vec3{x, 0, 8}, 0, 1);
         AddModel(MakeWreckMesh(look, stage), paint, {x * 1.6f, 0, -14}, 0, 1);
     }
+    AddModel(MakePaddleBoatMesh(), paint, {-16, 0, 20}, 30, 1);
     Step();
     const auto picture = Shoot("boats");
     const Color roof = At(*picture, {0, roofHeight, 8 - 1.4f});
