@@ -50,22 +50,18 @@ std::shared_ptr<Mesh> MakePaddleBoatMesh() {
         {{0, -0.35f}, {0.6f, -0.25f}, {0.85f, 0.2f}, {0.9f, 0.45f}, {0.74f, 0.45f}, {0.74f, 0.12f}}};
     constexpr std::array<BoatTone, 5> halfBands{BoatTone::Bottom, BoatTone::Hull, BoatTone::Hull, BoatTone::Trim,
                                                 BoatTone::Hull};
-    std::vector<Vec2> rim(halfRim.begin(), halfRim.end());
-    std::vector<Paint> bands;
+    std::vector<Paint> paints;
+    paints.reserve(halfBands.size());
     for (const BoatTone tone : halfBands)
-        bands.push_back(Tone(tone));
-    bands.push_back(Tone(BoatTone::Deck));
-    for (auto point = halfRim.rbegin(); point != std::prev(halfRim.rend()); ++point)
-        rim.push_back({-point->x, point->y});
-    for (auto tone = halfBands.rbegin(); tone != halfBands.rend(); ++tone)
-        bands.push_back(Tone(*tone));
+        paints.push_back(Tone(tone));
+    const Outline rim = MirroredOutline(halfRim, paints, Tone(BoatTone::Deck));
     const float half = paddleBoatLength / 2;
     const std::array<Section, 5> sections{{{.z = -half, .scale = {0.8f, 0.9f}, .offset = {0, 0.08f}},
                                            {.z = -half * 0.55f},
                                            {.z = half * 0.3f},
                                            {.z = half * 0.75f, .scale = {0.6f, 0.95f}, .offset = {0, 0.1f}},
                                            {.z = half, .scale = {0.06f, 0.8f}, .offset = {0, 0.3f}}}};
-    AddLoft(*mesh, rim, sections, Tone(BoatTone::Hull), {}, bands);
+    AddLoft(*mesh, rim.points, sections, Tone(BoatTone::Hull), {}, rim.edgePaints);
 
     const float floor = 0.12f;
     AddBox(*mesh, {1.5f, 0.1f, 0.45f}, Tone(BoatTone::Trim), {.position = {0, 0.32f, -0.2f}});

@@ -15,7 +15,7 @@ void TurnOver(Mesh& mesh, int triangle) {
 
 // Each vertex of the faces once, though the kit never shares one between faces anyway.
 template <class Change>
-void ForEachVertex(Mesh& mesh, int from, Change&& change) {
+void ForEachVertex(Mesh& mesh, int from, const Change& change) {
     std::vector<bool> done(mesh.vertices.size());
     for (size_t index = static_cast<size_t>(from) * 3; index < mesh.indices.size(); ++index)
         if (!done[mesh.indices[index]]) {

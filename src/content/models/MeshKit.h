@@ -38,6 +38,14 @@ struct Section {
 void AddLoft(Mesh& mesh, std::span<const Vec2> outline, std::span<const Section> sections, const Paint& paint,
              const Placement& at = {}, std::span<const Paint> edgePaints = {});
 
+// An outline that is alike on both sides of x = 0, made from its right half. The half runs from a point on the axis
+// to its last point, with a paint for each of its edges; `across` paints the edge that joins the halves there.
+struct Outline {
+    std::vector<Vec2> points;
+    std::vector<Paint> edgePaints;
+};
+Outline MirroredOutline(std::span<const Vec2> half, std::span<const Paint> halfPaints, const Paint& across);
+
 // The outline in the x-y plane, `thickness` deep along z and centred on z = 0: for fins, plates and signs.
 void AddSlab(Mesh& mesh, std::span<const Vec2> outline, float thickness, const Paint& paint, const Placement& at = {});
 

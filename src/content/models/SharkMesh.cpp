@@ -96,6 +96,8 @@ private:
     void AddBody() {
         std::vector<Vec2> rim;
         std::vector<Paint> bands;
+        rim.reserve(rimPoints);
+        bands.reserve(rimPoints);
         for (int i = 0; i < rimPoints; ++i) {
             const float angle = 2 * pi * static_cast<float>(i) / rimPoints;
             const float y = std::cos(angle);
@@ -105,6 +107,7 @@ private:
             bands.push_back(Tone(isBelly ? SharkTone::Belly : SharkTone::Back));
         }
         std::vector<Section> sections;
+        sections.reserve(stations.size());
         for (const Station& s : stations)
             sections.push_back(
                 {.z = s.z, .scale = {s.width * look.girth, s.height * look.depth}, .offset = {0, s.rise}});
@@ -158,12 +161,15 @@ private:
         std::vector<Vec2> rim;
         std::vector<Paint> bands;
         constexpr int points = 7; // A half disc: flat on top, where the tongue is.
+        rim.reserve(points);
+        bands.reserve(points);
         for (int i = 0; i < points; ++i) {
             const float angle = pi * static_cast<float>(i) / (points - 1);
             rim.push_back({std::cos(angle), -std::sin(angle)});
             bands.push_back(i == points - 1 ? Own(tonguePink, onJaw) : Tone(SharkTone::Belly, onJaw));
         }
         std::vector<Section> sections;
+        sections.reserve(jawStations.size());
         for (const JawStation& s : jawStations)
             sections.push_back({.z = s.z,
                                 .scale = {BodyAt(s.z).width * s.widthShare, s.depth * look.depth},
@@ -172,6 +178,7 @@ private:
 
         // The roof of the mouth, which only shows when the jaw drops.
         std::vector<Vec2> roof;
+        roof.reserve(jawStations.size() * 2);
         for (const JawStation& s : jawStations)
             roof.push_back({BodyAt(s.z).width * s.widthShare * 0.9f, s.z});
         for (auto s = jawStations.rbegin(); s != jawStations.rend(); ++s)

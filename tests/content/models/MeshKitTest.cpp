@@ -58,6 +58,7 @@ TEST(MeshKitTest, ShapesThatCannotCloseAreRefused) {
     EXPECT_THROW(AddLoft(mesh, arrowOutline, std::span(ends).first(1), plain), std::invalid_argument);
     EXPECT_THROW(AddLathe(mesh, line, 2, plain), std::invalid_argument);
     EXPECT_THROW(AddTorus(mesh, 1, 0.2f, 8, 2, plain), std::invalid_argument);
+    EXPECT_THROW(MirroredOutline(line, {}, plain), std::invalid_argument);
     EXPECT_EQ(mesh.TriangleCount(), 0);
 }
 
