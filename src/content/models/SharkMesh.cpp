@@ -147,9 +147,9 @@ private:
         MirrorX(*mesh, keels);
 
         const int sideFins = mesh->TriangleCount();
-        const Vec3 shoulder = OnSkin(0.24f, 125);
+        const Vec3 shoulder = OnSkin(0.24f, 100); // High enough to break the surface beside a shark that swims awash.
         AddFin({{-0.02f, 0.08f}, {0.25f, -0.07f}, {0.255f, -0.125f}, {0.1f, -0.06f}, {-0.02f, -0.05f}}, fins, 0.024f,
-               {.position = shoulder - Vec3{0.02f, 0, 0}, .rotation = Quat::AngleAxis(-22, Vec3::forward) * level});
+               {.position = shoulder - Vec3{0.02f, 0, 0}, .rotation = Quat::AngleAxis(-14, Vec3::forward) * level});
         const Vec3 hip = OnSkin(-0.2f, 140);
         AddFin({{-0.01f, 0.04f}, {0.08f, -0.03f}, {0.07f, -0.055f}, {-0.01f, -0.03f}}, fins, 0.016f,
                {.position = hip - Vec3{0.01f, 0, 0}, .rotation = Quat::AngleAxis(-30, Vec3::forward) * level});
