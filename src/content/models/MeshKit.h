@@ -8,7 +8,8 @@
 
 // What the game's models are made with. Every solid comes out closed, facing outward and flat-shaded: each face sits
 // on three vertices of its own, with the face's normal. Solids are built about their own origin and then put where
-// `at` says, so one recipe serves both sides of a boat or a row of teeth.
+// `at` says, so one recipe serves both sides of a boat or a row of teeth. A shape that cannot close, such as an
+// outline of two points, throws std::invalid_argument.
 //
 //     Mesh mesh;
 //     AddRoundedBox(mesh, {3.6f, 2.2f, 4}, 0.3f, 1, {.color = Color::white}, {.position = {0, 1.1f, -0.5f}});
@@ -78,7 +79,7 @@ void AddRoundedBox(Mesh& mesh, Vec3 size, float radius, int steps, const Paint& 
 void MirrorX(Mesh& mesh, int from);
 
 // Gives those faces the paint that `paintOf` returns for them, from each face's centre and normal; faces for which
-// it returns nothing keep theirs. This is how a belly is made pale, or a deck wooden.
+// it returns nothing keep theirs. This is how hair is laid on a head.
 using PaintRule = std::function<std::optional<Paint>(Vec3 center, Vec3 normal)>;
 void Repaint(Mesh& mesh, int from, const PaintRule& paintOf);
 
