@@ -2,6 +2,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 #include "platform/render/Water.h"
 
@@ -41,6 +42,8 @@ TEST_F(Showcase, BoxesOverWater) {
     AddBox({-8, -1, 55}, {5, 4, 16}, Color::Hex(0x5A6B7D), submerged).SetRotation(Quat::Euler(0, -30, 0));
 
     Trail& wake = runner.Add<Trail>();
+    wake.material = Material::Effect(Resources::Foam());
+    wake.textureLength = 24;
     wake.surfaceHeight = 0.1f;
     wake.lifetime = 2.5f;
     wake.startWidth = 5;
