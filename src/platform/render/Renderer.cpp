@@ -139,7 +139,9 @@ struct Renderer::State {
         for (DrawSource* source : shot.sources[static_cast<size_t>(DrawStage::Overlay)])
             Guarded(source, [&] { source->Draw(list, view); });
         glDisable(GL_DEPTH_TEST);
-        lists.Draw(list, Projection::Pixels(screenSize), {}, nullptr, {1, 1},
+        // Widgets may stand at any depth: the overlay has no depth test, only an order.
+        constexpr float reach = 1e6f;
+        lists.Draw(list, Projection::Pixels(screenSize, -reach, reach), {}, nullptr, {1, 1},
                    [&](const DrawList::Model& model) { DrawModel(model, screenSize); });
     }
 
