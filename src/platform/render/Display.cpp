@@ -52,11 +52,18 @@ void ReleaseDriver() {
 Display::Display(Kind kind, const std::string& title) : kind(kind) {
     Open(title);
     Engine::On(Phase::Input).Add(this, &Display::UpdateScreen);
-    if (Device* device = Engine::Find<Device>(); device && HasWindow())
-        device->linkOpened.Add(this, [](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0)
-                LogWarning("Could not open {}: {}", url, SDL_GetError());
-        });
+    ListenForLinks();
+}
+
+void Display::ListenForLinks() {
+    Device* device = Engine::Find<Device>();
+    if (isListeningForLinks || !HasWindow() || !device)
+        return;
+    device->linkOpened.Add(this, [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            LogWarning("Could not open {}: {}", url, SDL_GetError());
+    });
+    isListeningForLinks = true;
 }
 
 Display::~Display() {
@@ -160,6 +167,7 @@ float Display::PixelDensity() const {
 void Display::UpdateScreen() {
     if (!HasWindow())
         return;
+    ListenForLinks();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     if (width <= 0 || height <= 0)
