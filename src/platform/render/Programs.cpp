@@ -231,7 +231,9 @@ void main() {
     float twinkle = max(sin(t * (1.5 + 2.0 * seed) + seed * 60.0) - 0.94, 0.0) / 0.06;
     float sparkle = (1.0 - smoothstep(0.06, 0.16, distance(drift - cell, spot))) * twinkle *
                     (1.0 - smoothstep(0.0, 0.35 * uFarDistance, distanceToEye));
-    color += vec3(0.8) * sparkle * uChoppiness;
+    // A dim sun, at night or in a storm, leaves fewer of them.
+    float sunlight = clamp(dot(uSunColor, vec3(0.3, 0.59, 0.11)) * 2.2, 0.0, 1.0);
+    color += vec3(0.8) * sparkle * uChoppiness * sunlight;
 
     // Foam: a band along every shore that breathes, and lines that run in toward it.
     float edge = 0.10 + 0.05 * ripple + 0.025 * sin(t * 1.3 + (p.x + p.y) * 0.05);
