@@ -29,6 +29,8 @@ TEST_F(ThemeShot, ButtonsStandOutOverTheSea) {
     eye.SetRotation(Quat::Euler(57, 0, 0));
     eye.Add<Camera>().fieldOfView = 80;
 
+    if (const char* size = std::getenv("MORDAX_THEME_SHOT_SIZE"))
+        std::sscanf(size, "%dx%d", &Engine::Get<Screen>().width, &Engine::Get<Screen>().height);
     const SampleScreen screen = SampleScreen::Build();
     Step(2);
     const auto picture = renderer->Capture();
