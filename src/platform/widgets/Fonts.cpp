@@ -97,13 +97,6 @@ const GlyphImage& Fonts::Image(char32_t character, int pixelSize, float outline)
     return images[key] = Draw(key);
 }
 
-std::vector<const Texture*> Fonts::Pages() const {
-    std::vector<const Texture*> found;
-    for (const auto& page : pages)
-        found.push_back(page.get());
-    return found;
-}
-
 GlyphImage Fonts::Draw(const Key& key) {
     const auto [face, index] = library->GlyphOf(key.character);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize));
@@ -150,7 +143,7 @@ GlyphImage Fonts::Store(int width, int height, int pitch, const unsigned char* c
         const std::span<Pixel> pixels = page.EditRow(y + height - 1 - row);
         const unsigned char* source = coverage + static_cast<ptrdiff_t>(row) * pitch;
         for (int column = 0; column < width; ++column)
-            pixels[static_cast<size_t>(x + column)] = {255, 255, 255, source[column]};
+            pixels[static_cast<size_t>(x) + static_cast<size_t>(column)] = {255, 255, 255, source[column]};
     }
     cursorX += width + 2 * padding;
     shelfHeight = std::max(shelfHeight, height + 2 * padding);

@@ -33,9 +33,6 @@ public:
     // `outline` is the width of the dark edge in pixels; with 0 this is the letter itself.
     const GlyphImage& Image(char32_t character, int pixelSize, float outline);
 
-    // The atlas pages so far, for a look at them.
-    std::vector<const Texture*> Pages() const;
-
 private:
     struct Library;
     struct Key {
