@@ -35,18 +35,34 @@ void TextWidget::Arrange() {
 }
 
 void TextWidget::Paint(WidgetPainter& painter) {
-    const TextBlock& shown = Block();
+    // Only the cache of triangles changes.
+    auto& shown = const_cast<TextBlock&>(Block());
     if (shown.lines.empty() || shown.size <= 0)
         return;
+    const int pixelSize = std::clamp(RoundToInt(shown.size * painter.PixelsPerUnit()), 1, 512);
+    const TextBlock::Looks looks{.pixelSize = pixelSize,
+                                 .area = Rectangle().Area(),
+                                 .alignment = alignment,
+                                 .color = color,
+                                 .lowerTint = lowerTint,
+                                 .outlineColor = outlineColor,
+                                 .arcRadius = arcRadius};
+    if (shown.paintedLooks != looks) {
+        shown.paintedLooks = looks;
+        BuildMeshes(shown);
+    }
+    for (const TextBlock::Mesh& mesh : shown.meshes)
+        painter.Triangles(mesh.page, mesh.vertices, mesh.corners);
+}
+
+void TextWidget::BuildMeshes(TextBlock& shown) const {
+    const TextBlock::Looks& looks = *shown.paintedLooks;
     Fonts& fonts = Engine::Get<Fonts>();
-    const float pixelsPerUnit = painter.PixelsPerUnit();
-    const int pixelSize = std::clamp(RoundToInt(shown.size * pixelsPerUnit), 1, 512);
     // Layout units to a pixel of the glyphs' pictures.
-    const float unitsPerPixel = shown.size / static_cast<float>(pixelSize);
+    const float unitsPerPixel = shown.size / static_cast<float>(looks.pixelSize);
     const float outlinePixels = outline * shown.size / unitsPerPixel;
 
-    const Rect area = Rectangle().Area();
-    const Vec2 middle = area.Center();
+    const Vec2 middle = looks.area.Center();
     const auto bend = [&](Vec2 point) {
         if (arcRadius == 0)
             return point;
@@ -70,19 +86,24 @@ void TextWidget::Paint(WidgetPainter& painter) {
         passes.push_back({outlinePixels, {}, true});
     passes.push_back({0, {}, false});
 
-    // Each pass groups its glyphs by atlas page, so that a line costs a draw call or two.
+    // Each pass groups its glyphs by atlas page, so that a text costs a draw call or two.
+    shown.meshes.clear();
     for (const Pass& pass : passes) {
-        std::map<const Texture*, std::pair<std::vector<DrawVertex>, std::vector<uint32_t>>> byPage;
+        const size_t firstOfPass = shown.meshes.size();
         for (size_t index = 0; index < shown.lines.size(); ++index) {
             const Vec2 origin = LineOrigin(index) + pass.shift;
             for (const TextBlock::Glyph& glyph : shown.lines[index].glyphs) {
-                const GlyphImage& image = fonts.Image(glyph.character, pixelSize, pass.outlineWidth);
+                const GlyphImage& image = fonts.Image(glyph.character, looks.pixelSize, pass.outlineWidth);
                 if (!image.texture)
                     continue;
-                auto& [vertices, corners] = byPage[image.texture];
+                auto mesh =
+                    std::find_if(shown.meshes.begin() + static_cast<ptrdiff_t>(firstOfPass), shown.meshes.end(),
+                                 [&](const TextBlock::Mesh& candidate) { return candidate.page == image.texture; });
+                if (mesh == shown.meshes.end())
+                    mesh = shown.meshes.insert(mesh, {.page = image.texture});
                 const Vec2 corner = origin + Vec2{glyph.x * shown.size, 0} + image.offset * unitsPerPixel;
                 const Vec2 size = image.size * unitsPerPixel;
-                const auto first = static_cast<uint32_t>(vertices.size());
+                const auto first = static_cast<uint32_t>(mesh->vertices.size());
                 const std::array<Vec2, 4> points{corner, corner + Vec2{size.x, 0}, corner + size,
                                                  corner + Vec2{0, size.y}};
                 const std::array<Vec2, 4> uvs{image.uv.min, Vec2{image.uv.max.x, image.uv.min.y}, image.uv.max,
@@ -91,13 +112,11 @@ void TextWidget::Paint(WidgetPainter& painter) {
                     const Vec2 at = bend(points[i]);
                     const Color shade =
                         pass.isOutline ? outlineColor : Lerp(lower, upper, InverseLerp(bottom, top, points[i].y));
-                    vertices.push_back({Vec3{at.x, at.y, 0}, uvs[i], shade});
+                    mesh->vertices.push_back({Vec3{at.x, at.y, 0}, uvs[i], shade});
                 }
-                corners.insert(corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                mesh->corners.insert(mesh->corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             }
         }
-        for (const auto& [page, triangles] : byPage)
-            painter.Triangles(page, triangles.first, triangles.second);
     }
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     const TextBlock& Block() const;
     Vec2 LineOrigin(size_t line) const;
+    // For the looks that the block was last painted with.
+    void BuildMeshes(TextBlock& shown) const;
 
     mutable std::shared_ptr<TextBlock> block;
 };
