@@ -6,6 +6,20 @@
 #include "platform/widgets/TextBlock.h"
 #include "platform/widgets/WidgetPainter.h"
 
+namespace {
+
+// Glyphs are drawn at a few sizes only, steps of an eighth apart above the smallest, so that a text that zooms with the
+// camera does not fill the atlas with every size it passes; the step is too small to see.
+int AtlasSize(float pixels) {
+    constexpr float exact = 20, step = 1.125f;
+    if (!(pixels > exact))
+        return std::max(1, RoundToInt(pixels));
+    const float steps = std::round(std::log(pixels / exact) / std::log(step));
+    return std::min(512, RoundToInt(exact * std::pow(step, steps)));
+}
+
+} // namespace
+
 Vec2 TextWidget::TextSize() const {
     return Block().extent;
 }
@@ -39,7 +53,7 @@ void TextWidget::Paint(WidgetPainter& painter) {
     auto& shown = const_cast<TextBlock&>(Block());
     if (shown.lines.empty() || shown.size <= 0)
         return;
-    const int pixelSize = std::clamp(RoundToInt(shown.size * painter.PixelsPerUnit()), 1, 512);
+    const int pixelSize = AtlasSize(shown.size * painter.PixelsPerUnit());
     const TextBlock::Looks looks{.pixelSize = pixelSize,
                                  .area = Rectangle().Area(),
                                  .alignment = alignment,
