@@ -2,6 +2,7 @@
 
 #include "core/settings/CommandLineArgsParser.h"
 #include "platform/device/Device.h"
+#include "platform/storage/StoredSettings.h"
 #include "support/EngineTest.h"
 
 using PrefsTest = EngineTest;
@@ -16,8 +17,25 @@ TEST_F(PrefsTest, OnlyOneReadsAsTrueAndOnlyAnAbsentKeyTakesTheDefault) {
     Prefs::SetBool("flag", true);
     EXPECT_EQ(Prefs::GetInt("flag"), 1);
 
+    // A presence flag reads false, yet is there.
+    Prefs::SetInt("seen", 0);
+    EXPECT_FALSE(Prefs::GetBool("seen"));
+    EXPECT_TRUE(Prefs::HasKey("seen"));
+
+    EXPECT_EQ(Prefs::GetString("name"), "");
+    EXPECT_FALSE(Prefs::HasKey("name"));
+    Prefs::SetString("name", "");
+    EXPECT_TRUE(Prefs::HasKey("name"));
+    Prefs::DeleteKey("absent");
+    Prefs::DeleteKey("name");
+    EXPECT_FALSE(Prefs::HasKey("name"));
+
+    // The store is one key space, shared with those who write to it directly.
+    Engine::Get<StoredSettings>().Set("direct", 2.5f);
+    EXPECT_EQ(Prefs::GetFloat("direct"), 2.5f);
     Prefs::DeleteAll();
     EXPECT_FALSE(Prefs::HasKey("flag"));
+    EXPECT_FALSE(Engine::Get<StoredSettings>().HasKey("direct"));
 }
 
 TEST_F(PrefsTest, ADateThatCannotBeReadCountsAsAbsent) {

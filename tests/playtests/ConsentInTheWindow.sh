@@ -16,7 +16,8 @@ SCRIPT
 fi
 
 data=$3
-"$build/mordax" --data "$data" &
+# The tests draw offscreen; this one wants the real window.
+env -u SDL_VIDEODRIVER "$build/mordax" --data "$data" &
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mordax$' | head -n 1)
@@ -35,8 +36,8 @@ press() {
 
 sleep 2 # The boot scene, and the notice's intro.
 # The notice's recipe keeps its box and its button at these places for this test.
-press -330 -250
-press 0 -520
+press -340 -510
+press 0 -690
 sleep 1
 kill -TERM "$game"
 wait "$game"

@@ -55,8 +55,9 @@ int main(int argumentCount, char** arguments) {
     std::string dataFolder, relay, backend;
     std::vector<std::string> settings;
     CommandLine options("Mordax: boats against a giant shark.");
-    options.Option("--data", dataFolder, "The folder that keeps progress, settings and the log (default: "
-                                         "$XDG_DATA_HOME/mordax)");
+    options.Option("--data", dataFolder,
+                   "The folder that keeps progress, settings and the log (default: "
+                   "$XDG_DATA_HOME/mordax)");
     options.Option("--relay", relay, "HOST[:PORT] of the relay that private rooms meet on");
     options.Option("--backend", backend, "The URL of the backend that keeps the player's account");
     options.Option("--set", settings, "KEY=VALUE: a setting, over data/settings.json and the data folder's");

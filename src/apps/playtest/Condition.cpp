@@ -12,15 +12,13 @@
 namespace {
 
 const std::map<std::string, Condition::Kind, std::less<>> namedKinds{
-    {"scene", Condition::Kind::Scene},     {"visible", Condition::Kind::Visible},
-    {"hidden", Condition::Kind::Hidden},   {"enabled", Condition::Kind::Enabled},
-    {"disabled", Condition::Kind::Disabled}, {"logged", Condition::Kind::Logged},
+    {"scene", Condition::Kind::Scene},     {"visible", Condition::Kind::Visible},   {"hidden", Condition::Kind::Hidden},
+    {"enabled", Condition::Kind::Enabled}, {"disabled", Condition::Kind::Disabled}, {"logged", Condition::Kind::Logged},
 };
 
 const std::map<std::string, Condition::Compare, std::less<>> namedComparisons{
-    {"==", Condition::Compare::Equal},    {"!=", Condition::Compare::NotEqual},
-    {">=", Condition::Compare::AtLeast},  {"<=", Condition::Compare::AtMost},
-    {"contains", Condition::Compare::Contains},
+    {"==", Condition::Compare::Equal},  {"!=", Condition::Compare::NotEqual},       {">=", Condition::Compare::AtLeast},
+    {"<=", Condition::Compare::AtMost}, {"contains", Condition::Compare::Contains},
 };
 
 [[noreturn]] void Expected(const std::string& what) {
@@ -108,8 +106,8 @@ bool Condition::Holds(PlaytestLog& log, std::string& found) const {
 bool CompareValues(const std::string& actual, Condition::Compare compare, const std::string& expected) {
     const std::optional<float> actualNumber = ParseFloat(actual), expectedNumber = ParseFloat(expected);
     const bool areNumbers = actualNumber && expectedNumber;
-    const std::partial_ordering order = areNumbers ? *actualNumber <=> *expectedNumber
-                                                   : std::partial_ordering(actual.compare(expected) <=> 0);
+    const std::partial_ordering order =
+        areNumbers ? *actualNumber <=> *expectedNumber : std::partial_ordering(actual.compare(expected) <=> 0);
     switch (compare) {
     case Condition::Compare::Equal:
         return order == 0;

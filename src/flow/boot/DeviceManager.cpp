@@ -7,7 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
-#include "ui/common/ResolutionManager.h"
+#include "ui/display/ResolutionManager.h"
 
 #include <climits>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/TempFolder.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
@@ -12,7 +13,7 @@
 
 // A windowless renderer at 540x960. Skips, saying why, where this machine can make no OpenGL ES 3 context.
 class RenderTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
@@ -23,7 +24,9 @@ protected:
     }
 
     // The match's camera: high above and behind, looking down at the sea.
-    static Camera& AddCamera(Vec3 position = {0, 100, -60}, float pitch = 57, float fieldOfView = 80) {
+    static Camera& AddCamera() { return AddCameraAt({0, 100, -60}, 57, 80); }
+
+    static Camera& AddCameraAt(Vec3 position, float pitch, float fieldOfView) {
         SceneObject& object = SceneObject::Create("camera");
         object.tag = Camera::mainTag;
         object.SetPosition(position);
@@ -62,6 +65,7 @@ protected:
         return object;
     }
 
+protected:
     static Screen& ScreenOf() { return Engine::Get<Screen>(); }
 
     Renderer* renderer = nullptr;

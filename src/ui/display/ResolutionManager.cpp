@@ -1,4 +1,4 @@
-#include "ui/common/ResolutionManager.h"
+#include "ui/display/ResolutionManager.h"
 
 #include "platform/base/Log.h"
 #include "platform/device/Screen.h"

@@ -1,0 +1,6 @@
+#include "core/behaviours/OnEnabled.h"
+
+Routine OnEnabled::WaitToEnable() {
+    co_await Seconds(enableDelayTime);
+    Enable.Invoke();
+}
