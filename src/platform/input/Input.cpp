@@ -17,6 +17,7 @@ void Input::QueueKeyPress(Key key) {
 }
 
 void Input::Advance() {
+    isTypingThisStep = wantsTyping;
     BeginStep();
     unblocked.BeginStep();
     if (isBlocked)
