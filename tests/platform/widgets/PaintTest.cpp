@@ -107,6 +107,23 @@ TEST_F(Paint, AModelStandsAmongTheWidgetsInItsTurn) {
     EXPECT_EQ(list.Batches()[1].model.worldToScreen.ToOuter(Vec3{12, 34, 5}), (Vec3{12, 34, 5}));
 }
 
+TEST_F(Paint, AWorldCanvasStandsInTheSceneAtTheSizeOfItsRectangle) {
+    Canvas& tag = SceneObject::Create("nameTag").AddWith<Canvas>([](Canvas& added) {
+        added.space = CanvasSpace::World;
+        added.worldStage = DrawStage::AboveWorld;
+    });
+    tag.Object().SetPosition({100, 20, 50});
+    tag.Object().SetLocalScale(0.1f);
+    tag.Rectangle().SetSizeDelta({200, 50});
+    AddImage(tag.Object(), {200, 50});
+    Step();
+    EXPECT_EQ(tag.Stage(), DrawStage::AboveWorld);
+    DrawList list;
+    tag.Draw(list, {});
+    EXPECT_EQ(Bounds(list), (Rect{{90, 17.5f}, {110, 22.5f}})) << "in world units, around the object";
+    EXPECT_EQ(Engine::Get<Widgets>().HitAt({270, 480}), nullptr) << "it takes no pointer";
+}
+
 TEST_F(Paint, ACameraCanvasFillsTheViewAndTakesThePointer) {
     SceneObject& eye = SceneObject::Create("camera");
     eye.tag = Camera::mainTag;
