@@ -1,5 +1,6 @@
 #include "platform/widgets/TextWidget.h"
 
+#include "platform/base/Log.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Fonts.h"
@@ -144,8 +145,16 @@ const TextBlock& TextWidget::Block() const {
                                .drop = drop,
                                .wraps = wraps,
                                .room = {fit == Fit::Width ? -1 : room.x, fit == Fit::Height ? -1 : room.y}};
-    if (!block || block->request != request)
+    if (!block || block->request != request) {
         block = TextBlock::Make(Engine::Get<Fonts>(), request);
+        // Content should give the text more room or leave it more shrink; say so once, where it can be found.
+        const Vec2 extent = block->extent;
+        const bool overflows = (request.room.x >= 0 && extent.x > request.room.x + 0.5f) ||
+                               (request.room.y >= 0 && extent.y > request.room.y + 0.5f);
+        if (overflows && !std::exchange(hasWarnedOfOverflow, true))
+            LogWarning("{}: \"{}\" needs {}×{} but has {}×{}", Path(), text, RoundToInt(extent.x), RoundToInt(extent.y),
+                       RoundToInt(room.x), RoundToInt(room.y));
+    }
     return *block;
 }
 

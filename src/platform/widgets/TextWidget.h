@@ -47,6 +47,7 @@ private:
     void BuildMeshes(TextBlock& shown) const;
 
     mutable std::shared_ptr<TextBlock> block;
+    mutable bool hasWarnedOfOverflow = false;
 };
 
 // Gives the text on its object the translation of a term as it wakes.
