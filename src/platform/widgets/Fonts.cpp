@@ -90,6 +90,21 @@ float Fonts::Advance(char32_t character) {
     return advances[character] = advance;
 }
 
+float Fonts::Kerning(char32_t left, char32_t right) {
+    FT_Face face = library->letters;
+    if (!FT_HAS_KERNING(face) || Icons::IsIcon(left) || Icons::IsIcon(right))
+        return 0;
+    const uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
+    if (const auto found = kernings.find(pair); found != kernings.end())
+        return found->second;
+    FT_Vector kerning{};
+    const FT_UInt leftIndex = FT_Get_Char_Index(face, left), rightIndex = FT_Get_Char_Index(face, right);
+    if (leftIndex == 0 || rightIndex == 0 ||
+        FT_Get_Kerning(face, leftIndex, rightIndex, FT_KERNING_UNSCALED, &kerning) != 0)
+        kerning = {};
+    return kernings[pair] = static_cast<float>(kerning.x) / static_cast<float>(face->units_per_EM);
+}
+
 const GlyphImage& Fonts::Image(char32_t character, int pixelSize, float outline) {
     const Key key{character, std::clamp(pixelSize, 1, 512), std::max(0, RoundToInt(outline * 4))};
     if (const auto found = images.find(key); found != images.end())
