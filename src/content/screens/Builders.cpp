@@ -2,6 +2,7 @@
 
 #include "content/screens/BackButton.h"
 #include "content/screens/ThemeArt.h"
+#include "content/sounds/Sounds.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ScrollView.h"
@@ -37,11 +38,13 @@ Button& AddChunkyButton(SceneObject& parent, std::string name, Color color, Vec2
     ImageWidget& face = AddRoundedImage(object, "face", color, radius);
     face.lowerTint = Color::white.Shaded(theme.faceShade);
     face.Rectangle().Stretch({.bottom = theme.pressDepth});
-    return object.AddWith<Button>([&](Button& button) {
-        button.face = face.Rectangle();
-        button.pressDepth = theme.pressDepth;
-        button.targetGraphic = Handle<PaintedWidget>(face);
+    Button& button = object.AddWith<Button>([&](Button& added) {
+        added.face = face.Rectangle();
+        added.pressDepth = theme.pressDepth;
+        added.targetGraphic = Handle<PaintedWidget>(face);
     });
+    button.clicked.Bind(&button, [] { PlaySound(Sound::Button); });
+    return button;
 }
 
 TextWidget& AddButtonLabel(Button& button, std::string text, float size) {
@@ -151,11 +154,13 @@ Toggle& AddToggleRow(SceneObject& parent, std::string name, std::string text, bo
     label.alignment = Anchor::left;
     label.Rectangle().Stretch({.left = boxSize + theme.spacing});
 
-    return object.AddWith<Toggle>([&](Toggle& toggle) {
-        toggle.onMark = check.Object();
-        toggle.targetGraphic = Handle<PaintedWidget>(check);
-        toggle.SetOn(isOn);
+    Toggle& toggle = object.AddWith<Toggle>([&](Toggle& added) {
+        added.onMark = check.Object();
+        added.targetGraphic = Handle<PaintedWidget>(check);
+        added.SetOn(isOn);
     });
+    toggle.changed.Bind(&toggle, [](bool) { PlaySound(Sound::Toggle); });
+    return toggle;
 }
 
 Slider& AddSliderRow(SceneObject& parent, std::string name, std::string text, float minValue, float maxValue,
