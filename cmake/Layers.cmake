@@ -47,4 +47,14 @@ function(add_program name folder)
 
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    keep_drivers_loaded(${name})
+endfunction()
+
+# In a sanitized build the graphics driver stays loaded to the end, so that the leak checker can name it.
+function(keep_drivers_loaded target)
+    if(MORDAX_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepDriversLoaded.cpp)
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/KeepDriversLoaded.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include "content/models/SharkModels.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -33,5 +34,6 @@ void BuildMenuScene(Scene& scene) {
 
     SceneObject& lobby = scene.Add("LobbyCanvas");
     AddScreenCanvas(lobby);
+    AddSoundOnWake(lobby, Sound::LobbyMusic);
     AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
 }
