@@ -4,6 +4,7 @@
 #include "content/screens/ThemeArt.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Icons.h"
+#include "platform/widgets/ScrollView.h"
 #include "ui/common/ViewTransitionEvents.h"
 
 #include <fmt/format.h>
@@ -237,6 +238,26 @@ StackLayout& AddRow(SceneObject& parent, std::string name, float spacing) {
         row.spacing = spacing;
         row.alignment = Anchor::center;
     });
+}
+
+StackLayout& AddScrollColumn(SceneObject& parent, std::string name, Vec2 size, float spacing) {
+    constexpr float thumbWidth = 10;
+    WidgetRect& view = AddRect(parent, std::move(name), size);
+    view.Object().Add<ClipMask>();
+    StackLayout& rows = AddColumn(view.Object(), "content", spacing);
+    rows.fitsContent = true;
+    rows.padding = Insets::Sides(thumbWidth * 2, spacing / 2);
+    rows.Rectangle().SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top).SetSizeDelta({0, 0});
+
+    WidgetRect& rail = AddStretched(view.Object(), "rail", {.left = size.x - thumbWidth});
+    rail.SetAnchors({1, 0}, {1, 1}).SetOffsets({-thumbWidth, 0}, {0, 0});
+    rail.ignoresLayout = true;
+    ImageWidget& thumb = AddRoundedImage(rail.Object(), "thumb", theme.mutedText.WithAlpha(0.7f), thumbWidth / 2);
+    view.Object().AddWith<ScrollView>([&](ScrollView& scroll) {
+        scroll.content = rows.Rectangle();
+        scroll.thumb = thumb.Rectangle();
+    });
+    return rows;
 }
 
 Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize) {
