@@ -10,14 +10,13 @@
 
 using namespace Qeld;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
 template <class R>
 auto Collect(R&& range) {
     std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : range)
+    for (auto&& value : std::forward<R>(range))
         values.push_back(value);
     return values;
 }
