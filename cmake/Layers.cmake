@@ -37,6 +37,24 @@ endfunction()
 function(add_program name folder)
     sources_in(sources ${folder})
     add_executable(${name} ${sources})
+
+    # A program sees its own folder, and the layers it stands on.
+    set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+    target_include_directories(${name} PRIVATE ${view})
+
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    keep_drivers_loaded(${name})
+endfunction()
+
+# In a sanitized build the graphics driver stays loaded to the end, so that the leak checker can name it.
+function(keep_drivers_loaded target)
+    if(MORDAX_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepDriversLoaded.cpp)
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/KeepDriversLoaded.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()

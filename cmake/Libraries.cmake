@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -5,12 +5,19 @@
 
 #include <map>
 
-// The system that all sound goes through: Engine::Get<AudioMixer>().
+// The system that all sound goes through: Engine::Get<AudioMixer>(). Each source names the channel whose level it
+// follows, such as "musicVol" or "gameEffectsVol"; a channel that was never set stands at 0 dB.
 class AudioMixer {
 public:
     static constexpr float silence = -80;
 
     AudioMixer();
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    // The factor that a level in decibels multiplies samples by: 1 at 0 dB, half at about -6, and 0 at `silence`.
+    static float GainOf(float decibels);
 
     // A channel's level in decibels, from `silence` up to 0, which is where every channel starts.
     void SetLevel(std::string_view channel, float decibels);
@@ -19,8 +26,12 @@ public:
     // The real game passes OpenSpeaker(). Without a speaker the game plays on in silence.
     void Connect(std::unique_ptr<Speaker> connected);
 
-    // Has a clip made ahead of its first use. A source does this for its own clip when it wakes.
+    // Has a clip made ahead of its first use, also by a speaker that is connected later. A source does this for its
+    // own clip when it wakes.
     void Prepare(const AudioClip& clip);
+
+    // Voices that are still to be heard, including those that ring out after their source stopped.
+    int VoiceCount() const { return static_cast<int>(voices.size()); }
 
 private:
     friend class AudioSource;
@@ -44,9 +55,13 @@ private:
     bool Advance(Voice& voice);
     VoiceSettings SettingsOf(const AudioSource& source) const;
     void Sound(Voice& voice);
+    VoiceSettings Heard(const Voice& voice) const;
+    const AudioListener* CurrentListener() const;
+    Voice* VoiceOf(const AudioSource& source);
 
     std::map<std::string, float, std::less<>> levels;
     std::vector<Handle<AudioListener>> listeners;
     std::vector<Voice> voices;
+    std::vector<AudioClip> prepared;
     std::unique_ptr<Speaker> speaker;
 };

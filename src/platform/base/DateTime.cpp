@@ -46,6 +46,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         return std::nullopt;
 
     const auto number = [&](size_t at, size_t digits) { return ParseInt(text.substr(at, digits)).value_or(0); };
+    if (number(0, 2) < 1 || number(0, 2) > 12) // The calendar gives no defined day in a month that does not exist.
+        return std::nullopt;
     const DateTime parsed(number(6, 4), number(0, 2), number(3, 2), number(11, 2), number(14, 2), number(17, 2));
     // A 31st of February or a 25th hour rolls over, and so no longer reads the same.
     if (parsed < DateTime() || parsed.ToString() != text)

@@ -103,7 +103,10 @@ void ReadJson(const JsonPlace& place, T& target) {
         target.clear();
         for (const Json::Member& member : place.Object()) {
             typename T::key_type key{};
-            const Json keyText = member.key;
+            // Keys are always texts in JSON, so a number is read from its text.
+            const std::optional<int64_t> number =
+                std::integral<typename T::key_type> ? ParseInt64(member.key) : std::nullopt;
+            const Json keyText = number ? Json(*number) : Json(member.key);
             ReadJson(place.For(member.key, keyText), key);
             ReadJson(place.For(member.key, member.value), target[key]);
         }

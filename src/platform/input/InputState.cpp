@@ -36,6 +36,9 @@ bool InputState::ButtonWentDown(std::string_view name) const {
 
 void InputState::BeginStep() {
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
+    // When the first finger lifts, the next one becomes the pointer.
+    if (!touches.empty())
+        pointerPosition = touches.front().position;
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};

@@ -45,6 +45,8 @@ public:
 
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    // Throws when the file cannot be read or is no picture.
+    static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
 
 private:
     friend class GpuStore;

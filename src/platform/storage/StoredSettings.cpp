@@ -42,11 +42,14 @@ void StoredSettings::Load(Database& source) {
     if (source.Run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{std::string("ok")}})
         throw DatabaseError("it fails its integrity check", true);
     source.Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // Read in full before any is taken, so that a file found damaged half way leaves nothing of itself behind.
+    std::map<std::string, Value, std::less<>> loaded;
     for (const Database::Row& row : source.Run("SELECT key, value FROM settings")) {
         const auto* key = std::get_if<std::string>(&row[0]);
         if (const auto value = FromColumn(row[1]); key && value)
-            values[*key] = *value;
+            loaded[*key] = *value;
     }
+    values = std::move(loaded);
 }
 
 const StoredSettings::Value* StoredSettings::Find(std::string_view key) const {

@@ -6,8 +6,8 @@ class PointerRouter;
 
 // All the canvases of a game, and the pointer's way into them. A system of the engine.
 //
-// A canvas is laid out at the end of a step in which its rectangles or the screen changed, and always before it is
-// drawn or asked what lies where.
+// Every running canvas is laid out late in each step, and again before it is drawn or asked what lies where if its
+// rectangles or the screen changed since.
 class Widgets : public Tracked {
 public:
     Widgets();

@@ -1,0 +1,87 @@
+#include "content/scenes/GameStart.h"
+#include "platform/base/CommandLine.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputPump.h"
+#include "platform/render/Display.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Steps the game as often as real time asks, and draws after the last step that was due. A slow machine thus draws
+// fewer frames and plays the same game.
+void Play(Engine& engine) {
+    auto& display = Engine::Get<Display>();
+    auto& pump = Engine::Get<InputPump>();
+    auto& renderer = Engine::Get<Renderer>();
+
+    // After a stall (a dragged window, a debugger) the game picks up where it was rather than racing to catch up.
+    constexpr std::chrono::duration<double> longestCatchUp{0.25};
+    std::chrono::duration<double> owed{0};
+    Clock::time_point last = Clock::now();
+    while (!Engine::IsQuitting()) {
+        pump.Pump();
+        const Clock::time_point now = Clock::now();
+        owed = std::min<std::chrono::duration<double>>(owed + (now - last), longestCatchUp);
+        last = now;
+
+        const std::chrono::duration<double> step{1.0 / Time::TargetFrameRate()};
+        bool isDue = false;
+        while (owed >= step && !Engine::IsQuitting()) {
+            engine.Step();
+            owed -= step;
+            isDue = true;
+        }
+
+        if (isDue && !display.IsMinimized()) {
+            renderer.DrawFrame();
+            display.Present();
+        }
+        if (!display.HasVsync() || display.IsMinimized() || !isDue)
+            std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(step - owed));
+    }
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    std::string dataFolder, relay, backend;
+    std::vector<std::string> settings;
+    CommandLine options("Mordax: boats against a giant shark.");
+    options.Option("--data", dataFolder,
+                   "The folder that keeps progress, settings and the log (default: "
+                   "$XDG_DATA_HOME/mordax)");
+    options.Option("--relay", relay, "HOST[:PORT] of the relay that private rooms meet on");
+    options.Option("--backend", backend, "The URL of the backend that keeps the player's account");
+    options.Option("--set", settings, "KEY=VALUE: a setting, over data/settings.json and the data folder's");
+    if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
+        return *exitCode;
+
+    GameStart start;
+    try {
+        start.dataFolder = dataFolder.empty() ? Device::DefaultFolder() : std::filesystem::path(dataFolder);
+        for (const std::string& setting : settings)
+            start.settings.push_back(ParseSetting(setting));
+        if (!relay.empty())
+            start.settings.emplace_back("relay", relay);
+        if (!backend.empty())
+            start.settings.emplace_back("backend", backend);
+
+        Engine engine;
+        Engine::Install<Display>(Display::Kind::Window, "Mordax");
+        Engine::Install<InputPump>();
+        StartGame(start);
+        Play(engine);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "mordax: %s\n", failure.what());
+        return 1;
+    }
+}

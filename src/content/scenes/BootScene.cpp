@@ -1,0 +1,13 @@
+#include "content/scenes/BootScene.h"
+
+#include "flow/boot/AndroidPermissions.h"
+#include "flow/boot/DeviceManager.h"
+#include "flow/boot/LobbyLoading.h"
+#include "platform/scene/Scenes.h"
+
+void BuildBootScene(Scene& scene) {
+    SceneObject& device = scene.Add("DeviceManager");
+    device.AddWith<DeviceManager>([](DeviceManager& manager) { manager.targetFPS = 60; });
+    device.Add<LobbyLoading>();
+    device.Add<AndroidPermissions>();
+}

@@ -1,0 +1,12 @@
+#include "content/scenes/GameScenes.h"
+
+#include "content/scenes/BootScene.h"
+#include "content/scenes/LegalNoticeScene.h"
+#include "content/scenes/MenuScene.h"
+#include "platform/scene/Scenes.h"
+
+void RegisterGameScenes() {
+    Scenes::Register(bootScene, BuildBootScene);
+    Scenes::Register("LegalNotice", BuildLegalNoticeScene);
+    Scenes::Register("Menu", BuildMenuScene);
+}

@@ -1,0 +1,34 @@
+#include "content/scenes/GameStart.h"
+
+#include "content/scenes/GameScenes.h"
+#include "platform/base/LogFile.h"
+#include "platform/data/DataFile.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
+
+void StartGame(const GameStart& start) {
+    auto& settings = Engine::Get<Settings>();
+    if (start.dataFolder) {
+        Engine::Install<Device>(*start.dataFolder);
+        Engine::Install<LogFile>(*start.dataFolder / "mordax.log");
+    } else {
+        Engine::Install<Device>();
+    }
+    for (const auto& [key, value] : start.settings)
+        settings.Set(key, value);
+    // Loaded now, so that a bad translation stops the game before its first screen.
+    Engine::Get<Localization>();
+
+    RegisterGameScenes();
+    Scenes::Load(bootScene);
+}
+
+std::pair<std::string, std::string> ParseSetting(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw DataError(fmt::format("\"{}\" is no setting: expected KEY=VALUE", text));
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}

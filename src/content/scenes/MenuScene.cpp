@@ -1,0 +1,37 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/models/SharkModels.h"
+#include "content/scenes/SeaView.h"
+#include "content/screens/Builders.h"
+#include "platform/localization/Localization.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scenes.h"
+#include "ui/lobby/LobbySwimmer.h"
+
+namespace {
+
+// The lobby shows its models at twenty times their size, so that they read at a glance under the title.
+constexpr float lobbySharkScale = 20;
+
+void AddLobbyShark(Scene& scene) {
+    const SharkLook& look = SharkLooks().front();
+    SceneObject& shark = scene.Add("lobbyShark");
+    SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
+    body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
+    shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
+        swimmer.center = {0, 0, -8};
+        swimmer.width = 70;
+        swimmer.depth = 30;
+    });
+}
+
+} // namespace
+
+void BuildMenuScene(Scene& scene) {
+    AddSeaView(scene);
+    AddLobbyShark(scene);
+
+    SceneObject& lobby = scene.Add("LobbyCanvas");
+    AddScreenCanvas(lobby);
+    AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
+}

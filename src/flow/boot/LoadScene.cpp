@@ -1,0 +1,48 @@
+#include "flow/boot/LoadScene.h"
+
+#include "meta/progress/PlayerLoadout.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace {
+
+// A match's network session has to be over before a scene load can leave it behind. Nothing starts one before the
+// lobby exists, so for now there is never one to wait for.
+bool IsNetworkRunning() {
+    return false;
+}
+
+} // namespace
+
+void LoadScene::ButtonLoad() {
+    Scenes::Load(sceneName);
+}
+
+void LoadScene::OnStart() {
+    if (isTimed)
+        Start(LoadWhenDue());
+}
+
+Routine LoadScene::LoadWhenDue() {
+    co_await Seconds(loadTime);
+    co_await Until{[] { return !IsNetworkRunning(); }};
+
+    StoredSettings& stored = Engine::Get<StoredSettings>();
+    const bool hasLoggedIn = stored.HasKey("CompletedFirstLogin");
+    if (hasLoggedIn || stored.HasKey("StageOnboardingComplete")) {
+        // A player who has played before, perhaps on another device, has no onboarding left to do.
+        if (hasLoggedIn) {
+            stored.Set("LobbyOnboardingComplete", 0);
+            stored.Set("StageOnboardingComplete", 0);
+        }
+        Scenes::Load(sceneName);
+        co_return;
+    }
+
+    if (loadoutConfig) {
+        loadoutConfig->sharkSkin = SharkSkinType::Mordax;
+        loadoutConfig->map = StageType::Corvale_Onboarding;
+    }
+    Scenes::Load(onboardingScene);
+}

@@ -1,0 +1,134 @@
+#include "platform/widgets/TextWidget.h"
+
+#include "platform/localization/Localization.h"
+#include "platform/scene/Engine.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/TextBlock.h"
+#include "platform/widgets/WidgetPainter.h"
+
+Vec2 TextWidget::TextSize() const {
+    return Block().extent;
+}
+
+float TextWidget::FittedSize() const {
+    return Block().size;
+}
+
+float TextWidget::CaretX(size_t characterIndex) const {
+    const TextBlock& shown = Block();
+    if (shown.lines.empty())
+        return LineOrigin(0).x;
+    const TextBlock::Line& line = shown.lines.front();
+    const float x = characterIndex < line.glyphs.size() ? line.glyphs[characterIndex].x : line.width;
+    return LineOrigin(0).x + x * shown.size;
+}
+
+void TextWidget::Arrange() {
+    if (fit == Fit::Nothing)
+        return;
+    WidgetRect& rect = Rectangle();
+    const Vec2 extent = Block().extent;
+    const Vec2 size = rect.Size();
+    const Vec2 wanted = fit == Fit::Width ? Vec2{extent.x, size.y} : Vec2{size.x, extent.y};
+    if (std::abs(wanted.x - size.x) > 0.01f || std::abs(wanted.y - size.y) > 0.01f)
+        rect.SetSize(wanted);
+}
+
+void TextWidget::Paint(WidgetPainter& painter) {
+    const TextBlock& shown = Block();
+    if (shown.lines.empty() || shown.size <= 0)
+        return;
+    Fonts& fonts = Engine::Get<Fonts>();
+    const float pixelsPerUnit = painter.PixelsPerUnit();
+    const int pixelSize = std::clamp(RoundToInt(shown.size * pixelsPerUnit), 1, 512);
+    // Layout units to a pixel of the glyphs' pictures.
+    const float unitsPerPixel = shown.size / static_cast<float>(pixelSize);
+    const float outlinePixels = outline * shown.size / unitsPerPixel;
+
+    const Rect area = Rectangle().Area();
+    const Vec2 middle = area.Center();
+    const auto bend = [&](Vec2 point) {
+        if (arcRadius == 0)
+            return point;
+        const float angle = (point.x - middle.x) / arcRadius;
+        const float reach = arcRadius + point.y - middle.y;
+        return Vec2{middle.x, middle.y - arcRadius} + Vec2{std::sin(angle), std::cos(angle)} * reach;
+    };
+    const float top = LineOrigin(0).y + shown.ascent * shown.size;
+    const float bottom = top - shown.extent.y;
+    const Color upper = color, lower = color * lowerTint;
+
+    struct Pass {
+        float outlineWidth;
+        Vec2 shift;
+        bool isOutline;
+    };
+    std::vector<Pass> passes;
+    if (drop > 0 && outline > 0)
+        passes.push_back({outlinePixels, {0, -drop * shown.size}, true});
+    if (outline > 0)
+        passes.push_back({outlinePixels, {}, true});
+    passes.push_back({0, {}, false});
+
+    // Each pass groups its glyphs by atlas page, so that a line costs a draw call or two.
+    for (const Pass& pass : passes) {
+        std::map<const Texture*, std::pair<std::vector<DrawVertex>, std::vector<uint32_t>>> byPage;
+        for (size_t index = 0; index < shown.lines.size(); ++index) {
+            const Vec2 origin = LineOrigin(index) + pass.shift;
+            for (const TextBlock::Glyph& glyph : shown.lines[index].glyphs) {
+                const GlyphImage& image = fonts.Image(glyph.character, pixelSize, pass.outlineWidth);
+                if (!image.texture)
+                    continue;
+                auto& [vertices, corners] = byPage[image.texture];
+                const Vec2 corner = origin + Vec2{glyph.x * shown.size, 0} + image.offset * unitsPerPixel;
+                const Vec2 size = image.size * unitsPerPixel;
+                const auto first = static_cast<uint32_t>(vertices.size());
+                const std::array<Vec2, 4> points{corner, corner + Vec2{size.x, 0}, corner + size,
+                                                 corner + Vec2{0, size.y}};
+                const std::array<Vec2, 4> uvs{image.uv.min, Vec2{image.uv.max.x, image.uv.min.y}, image.uv.max,
+                                              Vec2{image.uv.min.x, image.uv.max.y}};
+                for (size_t i = 0; i < 4; ++i) {
+                    const Vec2 at = bend(points[i]);
+                    const Color shade =
+                        pass.isOutline ? outlineColor : Lerp(lower, upper, InverseLerp(bottom, top, points[i].y));
+                    vertices.push_back({Vec3{at.x, at.y, 0}, uvs[i], shade});
+                }
+                corners.insert(corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        }
+        for (const auto& [page, triangles] : byPage)
+            painter.Triangles(page, triangles.first, triangles.second);
+    }
+}
+
+const TextBlock& TextWidget::Block() const {
+    const Vec2 room = Rectangle().Size();
+    TextBlock::Request request{.text = text,
+                               .size = size,
+                               .minShrink = minShrink,
+                               .lineSpacing = lineSpacing,
+                               .outline = outline,
+                               .drop = drop,
+                               .wraps = wraps,
+                               .room = {fit == Fit::Width ? -1 : room.x, fit == Fit::Height ? -1 : room.y}};
+    if (!block || block->request != request)
+        block = TextBlock::Make(Engine::Get<Fonts>(), request);
+    return *block;
+}
+
+Vec2 TextWidget::LineOrigin(size_t line) const {
+    const TextBlock& shown = Block();
+    const Rect area = Rectangle().Area();
+    const float margin = outline * shown.size;
+    const Vec2 spare = area.Size() - shown.extent;
+    // The block's top left corner inside the outline, then down to the line's baseline.
+    const float top = area.max.y - spare.y * (1 - alignment.y) - margin;
+    const float width = line < shown.lines.size() ? shown.lines[line].width * shown.size : 0;
+    const float left = area.min.x + margin + (area.Width() - 2 * margin - width) * alignment.x;
+    return {left, top - (shown.ascent + shown.lineStep * static_cast<float>(line)) * shown.size};
+}
+
+void LocalizedText::OnWake() {
+    if (auto* shown = Object().Find<TextWidget>())
+        shown->text = Translate(term);
+}

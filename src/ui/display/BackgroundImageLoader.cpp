@@ -1,0 +1,58 @@
+#include "ui/display/BackgroundImageLoader.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/Resources.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/ImageWidget.h"
+
+namespace {
+
+// The whole texture, pinned at its lower left corner.
+Sprite SpriteFromTexture(const std::string& path) {
+    const auto texture = Resources::LoadTexture(path);
+    if (!texture) {
+        LogWarning("Could not find texture at path : {}", path);
+        return {};
+    }
+    Sprite sprite = Sprite::Whole(texture);
+    sprite.pivot = {0, 0};
+    return sprite;
+}
+
+} // namespace
+
+void BackgroundImageLoader::OnStart() {
+    SetDevicePrefix();
+    if (loadOnStart)
+        Load();
+}
+
+void BackgroundImageLoader::OnDisable() {
+    if (unloadOnDisable)
+        Unload();
+}
+
+void BackgroundImageLoader::SetDevicePrefix() {
+    devicePostfix = ResolutionManager::CurrentAspectRatio();
+}
+
+void BackgroundImageLoader::Load() {
+    loadedPath = fmt::format("{}{}", baseResourcesPath, devicePostfix);
+    currentScreen = isTexture ? SpriteFromTexture(loadedPath) : Resources::LoadSprite(loadedPath);
+    screenHolder->sprite = currentScreen;
+}
+
+void BackgroundImageLoader::Unload() {
+    // The holder may already have gone, when both end together.
+    if (screenHolder)
+        screenHolder->sprite = {};
+    if (!isTexture && !loadedPath.empty())
+        Resources::Release(loadedPath);
+    currentScreen = {};
+}
+
+void BackgroundImageLoader::UnloadDelayed(float delay) {
+    if (!Object().IsActive())
+        Object().SetActive(true);
+    StartAfter(delay, {this, [this] { Unload(); }});
+}

@@ -1,0 +1,85 @@
+#include "content/sounds/Sounds.h"
+
+#include "support/EngineTest.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr auto allSounds = static_cast<int>(Sound::ApproachMusic) + 1;
+
+bool IsMusic(Sound sound) {
+    return sound >= Sound::LobbyMusic;
+}
+
+float Peak(const std::vector<float>& values) {
+    float peak = 0;
+    for (float value : values)
+        peak = std::max(peak, std::abs(value));
+    return peak;
+}
+
+// The largest jump from one sample to the next of the same channel inside the sound.
+float LargestStep(const AudioSamples& samples) {
+    const auto stride = static_cast<size_t>(samples.channels);
+    float largest = 0;
+    for (size_t i = stride; i < samples.values.size(); ++i)
+        largest = std::max(largest, std::abs(samples.values[i] - samples.values[i - stride]));
+    return largest;
+}
+
+class EachSound : public testing::TestWithParam<int> {};
+
+TEST_P(EachSound, IsHeardWithoutClippingForItsWholeLength) {
+    const auto sound = static_cast<Sound>(GetParam());
+    const AudioClip& clip = ClipOf(sound);
+    const AudioSamples samples = clip.Make();
+
+    ASSERT_EQ(samples.channels, IsMusic(sound) ? 2 : 1) << clip.Name() << ": only effects can come from a direction";
+    const auto frames = samples.values.size() / static_cast<size_t>(samples.channels);
+    EXPECT_NEAR(static_cast<double>(frames), clip.Duration() * audioSampleRate, 1) << clip.Name();
+    EXPECT_TRUE(std::ranges::all_of(samples.values, [](float value) { return std::isfinite(value); })) << clip.Name();
+    const float peak = Peak(samples.values);
+    EXPECT_LT(peak, std::pow(10.0f, -2.0f / 20)) << clip.Name() << " comes within 2 dB of clipping";
+    EXPECT_GT(peak, 0.1f) << clip.Name() << " is all but silent";
+
+    for (size_t channel = 0; channel < static_cast<size_t>(samples.channels); ++channel) {
+        const float first = samples.values[channel];
+        const float last = samples.values[samples.values.size() - static_cast<size_t>(samples.channels) + channel];
+        if (IsMusic(sound)) // Going round from the end to the start must be no rougher than the music itself.
+            EXPECT_LE(std::abs(first - last), LargestStep(samples)) << clip.Name();
+        else
+            EXPECT_LT(std::abs(last), 1e-3f) << clip.Name() << " ends in a click";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EachSound, testing::Range(0, allSounds), [](const testing::TestParamInfo<int>& info) {
+    return ClipOf(static_cast<Sound>(info.param)).Name();
+});
+
+TEST(Sounds, AreTheSameEveryTimeTheyAreMade) {
+    for (Sound sound : {Sound::Splash, Sound::LobbyMusic})
+        EXPECT_EQ(ClipOf(sound).Make().values, ClipOf(sound).Make().values) << ClipOf(sound).Name();
+}
+
+TEST(Sounds, ApproachMusicCanBeFadedInOverBoatMusic) {
+    EXPECT_FLOAT_EQ(ClipOf(Sound::ApproachMusic).Duration(), ClipOf(Sound::BoatMusic).Duration());
+}
+
+using SoundSources = EngineTest;
+
+TEST_F(SoundSources, MusicLoopsAndEffectsFollowTheirSliders) {
+    SceneObject& object = SceneObject::Create("speaker");
+    const AudioSource& music = AddSoundOnWake(object, Sound::LobbyMusic);
+    const AudioSource& match = AddSound(object, Sound::MordaxMusic);
+    const AudioSource& effect = AddPositionalSound(object, Sound::Bite);
+
+    EXPECT_TRUE(music.loops && music.playsOnWake);
+    EXPECT_EQ(music.channel, "musicVol");
+    EXPECT_EQ(match.channel, "matchMusicVol");
+    EXPECT_FALSE(effect.loops);
+    EXPECT_TRUE(effect.isPositional);
+    EXPECT_EQ(effect.channel, "gameEffectsVol");
+}
+
+} // namespace
