@@ -2,6 +2,8 @@
 #include "core/extensions/CameraExt.h"
 #include "core/extensions/ColliderExt.h"
 #include "core/extensions/SpriteExt.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,6 +66,33 @@ TEST_F(EngineExtensions, ASpriteIsGroundedOnWhatLiesUnderItsRectangle) {
     EXPECT_TRUE(SpriteExt::IsGrounded(renderer));
     gull.SetPosition({5, 5, 0});
     EXPECT_FALSE(SpriteExt::IsGrounded(renderer));
+}
+
+TEST_F(EngineExtensions, AgentsAreSentByPointOrDirectionAndHandedTheirObjectBack) {
+    SceneObject& stage = SceneObject::Create("Stage");
+    stage.Add<NavigationMesh>().areas.push_back({Triangles().AddFloor({}, {200, 0, 200})});
+    SceneObject& boat = SceneObject::Create("Boat");
+    boat.SetPosition({-10, 0, 0});
+    auto& agent = boat.Add<NavigationAgent>();
+
+    Motion::Move(agent, Motion::Direction(Vec3{5, 0, 0}));
+    ASSERT_TRUE(agent.Destination());
+    EXPECT_NEAR(agent.Destination()->x, -9, 0.5f);
+    Motion::Move(agent, Motion::Point(Vec3{30, 0, 0}));
+    EXPECT_NEAR(agent.Destination()->x, 30, 0.5f);
+    EXPECT_EQ(Motion::Position(agent), boat.Position());
+
+    Motion::DisableAgent(agent);
+    EXPECT_TRUE(agent.isStopped);
+    EXPECT_FALSE(agent.drivesPosition || agent.drivesRotation);
+    RunFor(1);
+    EXPECT_EQ(boat.Position(), (Vec3{-10, 0, 0}));
+
+    Motion::EnableAgent(agent);
+    EXPECT_FALSE(agent.isStopped);
+    EXPECT_TRUE(agent.drivesPosition && agent.drivesRotation);
+    RunFor(1);
+    EXPECT_GT(boat.Position().x, -10);
 }
 
 } // namespace
