@@ -137,7 +137,7 @@ Option<ElementOf<R>> FirstOrNone(R&& source) {
 template <std::ranges::input_range R>
 Option<ElementOf<R>> FirstOrNone(const R* source) {
     if (!source)
-        throw NullValue("source", "Value cannot be null.");
+        throw NullValue("source", "there is no sequence to take the first element of");
     return FirstOrNone(*source);
 }
 

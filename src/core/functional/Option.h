@@ -83,7 +83,7 @@ public:
     // Throws if the value has become null since the Some was made, as a handle does when its object dies.
     Option(Some<T> some) : value(some.Value()) {
         if (IsNull(*value))
-            throw NullValue("", "Value cannot be null.");
+            throw NullValue("", "a Some whose value has become null");
     }
 
     // A null gives the absent option.

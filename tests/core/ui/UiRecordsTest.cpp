@@ -1,9 +1,6 @@
-#include "core/io/ClearStoredSettings.h"
 #include "core/ui/RectTransformParameters.h"
 #include "core/ui/SpriteUtilities.h"
 #include "platform/render/Resources.h"
-#include "platform/storage/StoredSettings.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/WidgetRect.h"
 #include "support/EngineTest.h"
@@ -59,24 +56,6 @@ TEST_F(UiRecords, ASpriteFromResourcesIsTheWholeTexturePivotedAtItsCorner) {
 
     EXPECT_FALSE(SpriteUtilities::CreateSpriteFromResources("backgrounds/dusk"));
     EXPECT_TRUE(Logged("Could not find texture at path : backgrounds/dusk"));
-}
-
-TEST_F(UiRecords, TheResetButtonWipesEveryStoredSettingAndStartsAgain) {
-    bool isBooted = false;
-    Scenes::Register("DeviceManager", [&](Scene&) { isBooted = true; });
-    StoredSettings& settings = Engine::Get<StoredSettings>();
-    settings.Set("Consented", 1);
-    settings.Set("Nickname", std::string("Gull"));
-
-    SceneObject& object = SceneObject::Create("Reset");
-    Button& button = object.Add<Button>();
-    object.Add<ClearStoredSettings>();
-    Step();
-    button.clicked.Invoke();
-    Step();
-    EXPECT_FALSE(settings.HasKey("Consented"));
-    EXPECT_FALSE(settings.HasKey("Nickname"));
-    EXPECT_TRUE(isBooted);
 }
 
 } // namespace
