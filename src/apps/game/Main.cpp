@@ -1,4 +1,6 @@
 #include "content/scenes/GameStart.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/Speaker.h"
 #include "platform/base/CommandLine.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputPump.h"
@@ -77,6 +79,7 @@ int main(int argumentCount, char** arguments) {
         Engine engine;
         Engine::Install<Display>(Display::Kind::Window, "Mordax");
         Engine::Install<InputPump>();
+        Engine::Get<AudioMixer>().Connect(OpenSpeaker());
         StartGame(start);
         Play(engine);
         return 0;

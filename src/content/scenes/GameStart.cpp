@@ -1,6 +1,7 @@
 #include "content/scenes/GameStart.h"
 
 #include "content/scenes/GameScenes.h"
+#include "content/sounds/Sounds.h"
 #include "platform/base/LogFile.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Device.h"
@@ -22,6 +23,7 @@ void StartGame(const GameStart& start) {
     // Loaded now, so that a bad translation stops the game before its first screen.
     Engine::Get<Localization>();
 
+    PrepareSounds();
     RegisterGameScenes();
     Scenes::Load(bootScene);
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
 #include "flow/boot/GDPRAcceptance.h"
 #include "flow/boot/LegalNoticeView.h"
 #include "platform/localization/Localization.h"
@@ -21,6 +22,7 @@ void BuildLegalNoticeScene(Scene& scene) {
 
     SceneObject& root = scene.Add("legalNotice");
     AddScreenCanvas(root);
+    AddSoundOnWake(root, Sound::LobbyMusic);
     AddBackdrop(root);
     ImageWidget& panel = AddPanel(root, "panel", {980, LegalNoticeLayout::panelHeight});
     panel.Rectangle().Pin(Anchor::center, {0, LegalNoticeLayout::panelY});

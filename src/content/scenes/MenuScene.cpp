@@ -1,8 +1,11 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/models/SharkModels.h"
+#include "content/models/SharkMotion.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
+#include "platform/animation/Animator.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -18,6 +21,7 @@ void AddLobbyShark(Scene& scene) {
     SceneObject& shark = scene.Add("lobbyShark");
     SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
     body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
+    shark.Add<Animator>(MakeSharkMotion("body"));
     shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
         swimmer.center = {0, 0, -8};
         swimmer.width = 70;
@@ -33,5 +37,6 @@ void BuildMenuScene(Scene& scene) {
 
     SceneObject& lobby = scene.Add("LobbyCanvas");
     AddScreenCanvas(lobby);
+    AddSoundOnWake(lobby, Sound::LobbyMusic);
     AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
 }

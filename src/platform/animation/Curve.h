@@ -35,7 +35,11 @@ public:
     KeyedCurve() = default;
     KeyedCurve(std::initializer_list<CurveKey<T>> keys) : KeyedCurve(std::vector(keys)) {}
     explicit KeyedCurve(std::vector<CurveKey<T>> inAnyOrder) : keys(std::move(inAnyOrder)) {
-        std::ranges::stable_sort(keys, {}, &CurveKey<T>::time);
+        // Keys at one time keep their order. The standard stable sort would need a buffer that this library
+        // deprecates, and a curve has few keys.
+        for (size_t i = 1; i < keys.size(); ++i)
+            for (size_t j = i; j > 0 && keys[j].time < keys[j - 1].time; --j)
+                std::swap(keys[j], keys[j - 1]);
     }
 
     // Swings from `middle` to `middle + reach`, to `middle - reach` and back, as a sine does.

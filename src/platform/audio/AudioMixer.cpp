@@ -55,8 +55,8 @@ void AudioMixer::Prepare(const AudioClip& clip) {
 }
 
 void AudioMixer::Play(AudioSource& source) {
-    if (source.isPlaying) {
-        if (source.loops)
+    if (const Voice* playing = VoiceOf(source)) {
+        if (playing->loops)
             Stop(source);
         else
             LetRingOut(source);

@@ -28,6 +28,7 @@ void Settings::Apply(std::string_view key, const JsonPlace& given) {
     const auto found = entries.find(std::string(key));
     if (found == entries.end()) {
         std::vector<std::string> known;
+        known.reserve(entries.size());
         for (const auto& [name, entry] : entries)
             known.push_back(name);
         given.Fail("one of the settings " + Join(known, ", "));

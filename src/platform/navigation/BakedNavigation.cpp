@@ -286,7 +286,9 @@ std::optional<BakedNavigation::Place> BakedNavigation::Nearest(Vec3 position, fl
     const dtQueryFilter filter = FilterFor(area);
     // The library's surface lies a little above the level.
     const auto center = ToFloats(position);
-    const auto extents = ToFloats(Vec3{maxDistance, maxDistance + 2 * cellHeight, maxDistance});
+    // The library turns the search box into whole numbers, which an unlimited distance would overflow.
+    const float reach = std::min(maxDistance, 1e6f);
+    const auto extents = ToFloats(Vec3{reach, reach + 2 * cellHeight, reach});
     Place place;
     float found[3];
     if (dtStatusFailed(query->findNearestPoly(center.data(), extents.data(), &filter, &place.polygon, found)) ||
@@ -370,6 +372,7 @@ std::vector<Vec3> BakedNavigation::FindPath(Vec3 from, Vec3 to) const {
                                                nullptr, nullptr, &cornerCount, maxCorners)))
         return {};
     std::vector<Vec3> path;
+    path.reserve(static_cast<size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
         path.push_back(Leveled(&corners[static_cast<size_t>(i) * 3]));
     return path;

@@ -29,7 +29,7 @@ struct Probe {
 };
 
 std::unique_ptr<btConvexShape> BoxShape(Vec3 extents) {
-    auto box = std::make_unique<btBoxShape>(ToBullet(Max(extents, Vec3::one * smallest)));
+    auto box = std::make_unique<btBoxShape>(ToBullet(Min(Max(extents, Vec3::one * smallest), Vec3::one * farthest)));
     box->setMargin(smallest / 2);
     return box;
 }
@@ -126,6 +126,8 @@ std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, st
 }
 
 std::vector<RayHit> SweepBox(const Bounds& box, Vec3 direction, float maxDistance, std::optional<LayerMask> layers) {
+    if (!box.center.IsFinite() || std::isnan(box.extents.SqrLength()))
+        return {};
     PhysicsWorld& world = SyncedWorld();
     const LayerMask mask = layers.value_or(world.table.HitByRays());
     const Vec3 way = direction.Normalized();
@@ -155,12 +157,16 @@ std::vector<RayHit> SweepBox(const Bounds& box, Vec3 direction, float maxDistanc
 }
 
 std::vector<Collider*> FindInSphere(Vec3 center, float radius, std::optional<LayerMask> layers) {
+    if (!center.IsFinite() || std::isnan(radius))
+        return {};
     PhysicsWorld& world = SyncedWorld();
-    Probe sphere(std::make_unique<btSphereShape>(std::max(radius, smallest)), center);
+    Probe sphere(std::make_unique<btSphereShape>(std::clamp(radius, smallest, farthest)), center);
     return Overlapping(world, sphere, layers.value_or(world.table.HitByRays()));
 }
 
 std::vector<Collider*> FindInBox(const Bounds& box, Quat rotation, std::optional<LayerMask> layers) {
+    if (!box.center.IsFinite() || std::isnan(box.extents.SqrLength()))
+        return {};
     PhysicsWorld& world = SyncedWorld();
     Probe probe(BoxShape(box.extents), box.center, rotation);
     return Overlapping(world, probe, layers.value_or(world.table.HitByRays()));

@@ -25,7 +25,7 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     LayerTable table = LayerTable::EverythingMeets();
-    PhysicsWork lastStep;
+    PhysicsWork lastStep; // Queries since then included.
 
     // --- For colliders
 
@@ -37,6 +37,7 @@ public:
     void Farewell(Collider& collider);
     // Its placement, shape or settings may have changed.
     void Touched(Collider& collider);
+    // Takes it out of the library's world, and nothing more.
     void Forget(Collider& collider);
 
     // --- For queries and movers

@@ -44,8 +44,12 @@ Display::~Display() {
 
 void Display::Open(const std::string& title) {
     // The offscreen driver needs no desktop, and draws through EGL like the others.
-    if (!HasWindow() && !SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (HasWindow())
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER); // A windowless display before this one may have set it.
+        else
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(
             fmt::format("Cannot show the game: no desktop to open a window on ({})", SDL_GetError()));

@@ -1,5 +1,6 @@
 #include "content/sounds/Sounds.h"
 
+#include "platform/audio/AudioMixer.h"
 #include "support/EngineTest.h"
 
 #include <cmath>
@@ -80,6 +81,21 @@ TEST_F(SoundSources, MusicLoopsAndEffectsFollowTheirSliders) {
     EXPECT_FALSE(effect.loops);
     EXPECT_TRUE(effect.isPositional);
     EXPECT_EQ(effect.channel, "gameEffectsVol");
+}
+
+TEST_F(SoundSources, PlayOnTheSoundDeviceWhileTheyAreMadeInTheBackground) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    auto& mixer = Engine::Get<AudioMixer>();
+    mixer.Connect(OpenSpeaker());
+    PrepareSounds();
+
+    SceneObject& object = SceneObject::Create("lobby");
+    const AudioSource& music = AddSoundOnWake(object, Sound::LobbyMusic);
+    PlaySound(Sound::Button);
+    PlaySound(Sound::Button);
+    RunFor(1);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(mixer.VoiceCount(), 1) << "both clicks have rung out";
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST(DataFolder, TheIdentifierIsRandomPrivateAndKept) {
     EXPECT_EQ(DataFolder(first.Path()).Identifier(), identifier);
     EXPECT_FALSE(log.Logged(identifier)) << "the identifier is the key to the account";
 
-    std::ofstream(first.Path() / "device-id", std::ios::trunc); // Emptied, as a crash while writing could leave it.
+    std::filesystem::resize_file(first.Path() / "device-id", 0); // As a crash while writing could leave it.
     EXPECT_EQ(DataFolder(first.Path()).Identifier().size(), 32u);
 }
 

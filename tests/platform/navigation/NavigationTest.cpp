@@ -48,6 +48,7 @@ TEST_F(Navigating, NearestPointsKeepClearOfObstaclesAndHonourAreas) {
     EXPECT_EQ(beside->y, 0) << "not a cell above the water";
 
     EXPECT_FALSE(Navigation::NearestPoint({0, 0, 0}, 10)) << "the island's middle is too far from water";
+    EXPECT_NEAR(Navigation::NearestPoint({0, 0, 1000}, std::numeric_limits<float>::infinity())->z, 96, 2);
     EXPECT_FALSE(Navigation::NearestPoint({500, 0, 0}, 10)) << "the pond is cut off";
     EXPECT_FALSE(Navigation::NearestPoint({50, 0, 50}, 10, "Pond"));
     EXPECT_TRUE(Navigation::NearestPoint({50, 0, 50}, 10, "Walkable"));
@@ -99,6 +100,30 @@ TEST_F(Navigating, AnAgentSteersItsObjectToItsDestination) {
     agent.SetEnabled(false);
     agent.SetEnabled(true);
     EXPECT_FALSE(agent.Destination());
+}
+
+TEST_F(Navigating, StoppedAgentsKeepTheirWayAndCrowdedOnesEdgeApart) {
+    std::vector<NavigationAgent*> agents;
+    for (const char* name : {"first", "second"}) {
+        auto& agent = SceneObject::Create(name).Add<NavigationAgent>();
+        ASSERT_TRUE(agent.Warp({-60, 0, 60}));
+        agents.push_back(&agent);
+    }
+    RunFor(1);
+    EXPECT_GT(Distance(agents[0]->NextPosition(), agents[1]->NextPosition()), 3.5f);
+
+    NavigationAgent& agent = *agents[0];
+    ASSERT_TRUE(agent.SetDestination({60, 0, 60}));
+    RunFor(1);
+    agent.isStopped = true;
+    RunFor(1);
+    const Vec3 halted = agent.NextPosition();
+    RunFor(1);
+    EXPECT_LT(Distance(agent.NextPosition(), halted), 0.1f);
+    EXPECT_EQ(agent.Destination(), (Vec3{60, 0, 60}));
+    agent.isStopped = false;
+    RunFor(1);
+    EXPECT_GT(Distance(agent.NextPosition(), halted), 5);
 }
 
 TEST_F(Navigating, AnAgentFarOffWaitsAndOneNearbySettles) {

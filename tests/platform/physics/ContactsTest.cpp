@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Contacts, OneTouchGivesOneBeginAndOneEnd) {
-    Ball("buoy", {0, 0.5f, 0});
+    SceneObject& buoy = Ball("buoy", {0, 0.5f, 0});
     // A box on a mesh floor touches it at many points, along several triangles.
     SceneObject& ground = SceneObject::Create("ground");
     ground.Add<MeshCollider>(Triangles().AddFloor({0, -1, 0}, {40, 0, 40}));
@@ -50,6 +50,12 @@ TEST_F(Contacts, OneTouchGivesOneBeginAndOneEnd) {
 
     Step(5);
     EXPECT_THAT(heard, ElementsAre("buoy: begin crate", "ground: begin crate"));
+
+    // Both sides moving, and still touching, is still the same touch.
+    buoy.SetPosition({0.2f, 0.5f, 0});
+    crate.SetPosition({0.6f, -0.5f, 0});
+    Step();
+    EXPECT_EQ(heard.size(), 2u);
 
     heard.clear();
     crate.SetPosition({10, 10, 0});
@@ -181,6 +187,14 @@ TEST_F(Contacts, ADestroyedColliderIsStillReadableWhenTheOtherSideHearsTheEnd) {
     EXPECT_EQ(seen->center, (Vec3{1, 0, 0}));
 }
 
+TEST_F(Contacts, AHandlerMayEndTheOtherSideAtOnce) {
+    SceneObject& mouth = Ball("mouth", {});
+    Ball("fish", {1, 0, 0});
+    mouth.Get<Ear>().onBegin = [](const Collider& other) { DestroyNow(other.Object()); };
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("mouth: begin fish", "mouth: end fish"));
+}
+
 TEST_F(Contacts, ObjectsThatEndTogetherHearNothingOfEachOther) {
     SceneObject& buoy = Ball("buoy", {});
     SceneObject& boat = Ball("boat", {1, 0, 0});
@@ -213,7 +227,8 @@ TEST_F(Contacts, AShapeScaledToNothingTakesNoPartUntilItGrows) {
 TEST_F(Contacts, TriggersAtRestCostNothing) {
     for (int i = 0; i < 1060; ++i) {
         SceneObject& coin = SceneObject::Create("coin");
-        coin.SetPosition({static_cast<float>(i % 40) * 3, 0, static_cast<float>(i / 40) * 3});
+        const int row = i / 40, column = i % 40;
+        coin.SetPosition({static_cast<float>(column * 3), 0, static_cast<float>(row * 3)});
         coin.Add<SphereCollider>(1.0f).isTrigger = true;
     }
     Step();

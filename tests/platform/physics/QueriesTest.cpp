@@ -11,7 +11,7 @@ constexpr int water = 13, coins = 14;
 class Queries : public EngineTest {
 protected:
     template <class Shape, class... Size>
-    static Shape& Put(std::string name, Vec3 position, Size... size) {
+    static Shape& Put(std::string name, Vec3 position, const Size&... size) {
         SceneObject& object = SceneObject::Create(std::move(name));
         object.SetPosition(position);
         return object.Add<Shape>(size...);
@@ -19,6 +19,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Collider*>& found) {
         std::vector<std::string> names;
+        names.reserve(found.size());
         for (const Collider* collider : found)
             names.push_back(collider->Object().name);
         return names;
@@ -67,6 +68,8 @@ TEST_F(Queries, SweepsAndSearchesComeInOrder) {
     EXPECT_EQ(swept[2].collider->Object().name, "far");
 
     EXPECT_THAT(Names(Physics::FindInSphere({0, 0, 3}, 2.6f)), ElementsAre("near", "under"));
+    EXPECT_EQ(Physics::FindInSphere({}, Physics::unlimited).size(), 4u);
+    EXPECT_TRUE(Physics::FindInSphere({}, std::nanf("")).empty());
     EXPECT_THAT(Names(Physics::FindInBox({{5, 0, 7.5f}, {6, 1, 3}})), ElementsAre("near", "aside"));
     // A long, thin box along one diagonal or the other.
     const Bounds diagonal{{5, 0, 5}, {7.5f, 1, 0.3f}};
