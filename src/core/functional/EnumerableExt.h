@@ -31,10 +31,11 @@ template <std::ranges::viewable_range R, class F>
 auto Bind(R&& list, F func) {
     using Bound = std::invoke_result_t<F&, std::ranges::range_reference_t<R>>;
     if constexpr (OptionExt::AnOption<Bound>) {
-        using T = typename std::remove_cvref_t<Bound>::ValueType;
-        return std::forward<R>(list) | std::views::transform(std::move(func)) |
-               std::views::filter([](const Option<T>& option) { return OptionExt::IsSome(option); }) |
-               std::views::transform([](const Option<T>& option) { return OptionExt::ValueUnsafe(option); });
+        // Joined rather than filtered, since a filter would call the function again to read what it let through.
+        return std::forward<R>(list) | std::views::transform([func = std::move(func)](auto&& t) {
+                   return func(std::forward<decltype(t)>(t)).AsEnumerable();
+               }) |
+               std::views::join;
     } else {
         return std::forward<R>(list) | std::views::transform(std::move(func)) | std::views::join;
     }
