@@ -157,9 +157,12 @@ void Playtest::Execute(const ScriptLine& line) {
         const Vec2 by{Number(words[2]), Number(words[3])};
         auto& input = Engine::Get<Input>();
         input.Queue(FingerInput{FingerInput::Kind::Down, from});
-        constexpr int moves = 10; // A drag takes a sixth of a second, as a quick finger's does.
-        for (int i = 1; i <= moves; ++i)
+        Step();
+        constexpr int moves = 10; // A drag takes a sixth of a second, a step for each move, as a quick finger's does.
+        for (int i = 1; i <= moves; ++i) {
             input.Queue(FingerInput{FingerInput::Kind::Move, from + by * (static_cast<float>(i) / moves)});
+            Step();
+        }
         input.Queue(FingerInput{FingerInput::Kind::Up, from + by});
         while (!input.IsQueueEmpty())
             Step();
@@ -224,7 +227,7 @@ void Playtest::StepFor(double seconds) {
 }
 
 SceneObject& Playtest::Usable(const std::string& name) {
-    SceneObject* widget = WidgetQueries::FindVisible(name);
+    SceneObject* widget = WidgetQueries::FindShown(name);
     if (!widget)
         Fail("nothing visible is called \"" + name + "\"");
     WidgetQueries::ScrollIntoView(*widget);

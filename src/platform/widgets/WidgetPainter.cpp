@@ -22,10 +22,9 @@ Color WidgetPainter::Tinted(Color color) const {
 }
 
 float WidgetPainter::PixelsPerUnit() const {
-    const Vec3 origin = ToOutput({}), up = ToOutput({0, 1, 0});
-    if (canvas.space == CanvasSpace::World)
-        return (up - origin).Length() * Engine::Get<Screen>().Size().y / 100;
-    return (up - origin).Length();
+    const Vec3 origin = placement.ToOuter(Vec3{}), up = placement.ToOuter(Vec3{0, 1, 0});
+    const auto from = canvas.WorldToScreen(origin), to = canvas.WorldToScreen(up);
+    return from && to ? Distance(*from, *to) : 1;
 }
 
 void WidgetPainter::Quad(const Texture* texture, Rect area, Rect uv, Color top, Color bottom) {
