@@ -19,7 +19,7 @@ namespace {
 template <class R>
 auto Collect(R&& range) {
     std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : range)
+    for (auto&& value : std::forward<R>(range))
         values.push_back(value);
     return values;
 }

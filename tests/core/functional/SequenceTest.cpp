@@ -10,14 +10,13 @@
 
 using namespace Qeld;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
 template <class R>
 auto Collect(R&& range) {
     std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : range)
+    for (auto&& value : std::forward<R>(range))
         values.push_back(value);
     return values;
 }
@@ -43,10 +42,16 @@ TEST(EnumerableExt, MappingAndBindingAreLazyAndRunAgainForEachEnumeration) {
                 ElementsAre(1, 2, 2, 3, 3, 3));
     EXPECT_THAT(Collect(EnumerableExt::Bind(source, [](int v) { return v == 2 ? None : Option<int>(v * 10); })),
                 ElementsAre(10, 30));
-    EXPECT_THAT(
-        Collect(EnumerableExt::SelectMany(
-            source, [](int v) { return v == 1 ? None : Option<int>(v + 1); }, [](int t, int u) { return t * u; })),
-        ElementsAre(6, 12));
+    int binds = 0;
+    EXPECT_THAT(Collect(EnumerableExt::SelectMany(
+                    source,
+                    [&](int v) {
+                        ++binds;
+                        return v == 1 ? None : Option<int>(v + 1);
+                    },
+                    [](int t, int u) { return t * u; })),
+                ElementsAre(6, 12));
+    EXPECT_EQ(binds, 3) << "once for each element";
 
     const std::vector<std::vector<int>> nested{{1}, {}, {2, 3}};
     EXPECT_THAT(Collect(EnumerableExt::Flatten(nested)), ElementsAre(1, 2, 3));
