@@ -76,7 +76,7 @@ void WidgetPainter::Paint(SceneObject& object, Layer layer) {
     if (const auto* control = object.Find<Control>(); control && control->IsRunning() && !control->interactable)
         layer.greyed = true;
     if (const auto* mask = object.Find<ClipMask>(); mask && mask->IsRunning() && area) {
-        const Rect bounds = ScreenBounds(*area).value_or(Rect{});
+        const Rect bounds = area->ScreenBounds().value_or(Rect{});
         layer.clip = layer.clip ? layer.clip->Intersection(bounds) : bounds;
         if (layer.clip->IsEmpty())
             return;
@@ -101,18 +101,6 @@ Vec3 WidgetPainter::ToOutput(Vec3 local) const {
         return world;
     const Vec2 screen = canvas.WorldToScreen(world).value_or(Vec2{-1e6f, -1e6f});
     return {screen.x, screen.y, 0};
-}
-
-std::optional<Rect> WidgetPainter::ScreenBounds(const WidgetRect& area) const {
-    const Rect local = area.Area();
-    std::optional<Rect> bounds;
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const auto screen = area.LocalToScreen(corner);
-        if (!screen)
-            return std::nullopt;
-        bounds = bounds ? bounds->Including(*screen) : Rect{*screen, *screen};
-    }
-    return bounds;
 }
 
 DrawList::Style WidgetPainter::Style(const Texture* texture) const {

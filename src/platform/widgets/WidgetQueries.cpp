@@ -19,18 +19,6 @@ struct Seen {
     Rect inView; // The part on the screen, in pixels; empty for what a scroll view holds out of view.
 };
 
-std::optional<Rect> ScreenBounds(const WidgetRect& rect) {
-    const Rect local = rect.Area();
-    std::optional<Rect> bounds;
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const auto screen = rect.LocalToScreen(corner);
-        if (!screen)
-            return std::nullopt;
-        bounds = bounds ? bounds->Including(*screen) : Rect{*screen, *screen};
-    }
-    return bounds;
-}
-
 // `scrolled` gathers what a scroll view hides, which scrolling would bring into view.
 void Collect(SceneObject& object, Rect clip, bool isInScroll, std::vector<Seen>& seen, std::vector<Seen>* scrolled) {
     const auto* rect = object.Find<WidgetRect>();
@@ -41,7 +29,7 @@ void Collect(SceneObject& object, Rect clip, bool isInScroll, std::vector<Seen>&
         return;
     if (const auto* group = object.Find<CanvasGroup>(); group && group->IsRunning() && group->alpha <= 0)
         return;
-    const auto bounds = ScreenBounds(*rect);
+    const auto bounds = rect->ScreenBounds();
     if (!bounds)
         return;
     const Rect inView = bounds->Intersection(clip);

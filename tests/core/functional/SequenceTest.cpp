@@ -1,3 +1,4 @@
+#include "Collect.h"
 #include "core/collections/DropTable.h"
 #include "core/functional/EnumerableExt.h"
 #include "core/functional/ListExt.h"
@@ -12,14 +13,6 @@ using namespace Qeld;
 using testing::ElementsAre;
 
 namespace {
-
-template <class R>
-auto Collect(R&& range) {
-    std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : std::forward<R>(range))
-        values.push_back(value);
-    return values;
-}
 
 TEST(EnumerableExt, MappingAndBindingAreLazyAndRunAgainForEachEnumeration) {
     const std::vector<int> source{1, 2, 3};
