@@ -112,6 +112,7 @@ struct Session::Impl {
     int64_t startStep = 0;
     bool isStartDue = false, isTransportUp = false, isRoomOpen = false;
     std::string roomName;
+    std::string loadingScene; // Loaded together with the peers; its listeners hear when it is in.
     double lastPing = 0;
 
     // Guest: the host's tick that copies are shown at, a little behind the newest sample.

@@ -242,6 +242,7 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
             if (packet.Failed() || !name || !Scenes::IsRegistered(*name))
                 return false;
             Tell([&](GlobalListener& listener) { listener.SceneLoadLocalBegin(*name); });
+            loadingScene = *name;
             Scenes::Load(*name);
             return true;
         }

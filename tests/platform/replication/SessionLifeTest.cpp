@@ -104,3 +104,24 @@ TEST_F(Room, AnEntityWhoseObjectIsInactiveStaysAttachedAndGetsNoTicks) {
     RunFor(1);
     EXPECT_GT(copy.Object().LocalPosition().z, 5);
 }
+
+TEST_F(Room, TheListenersThatTheGameNamesAreAddedForTheirRoleAtTheStart) {
+    const auto made = [](const Session& session) {
+        return std::ranges::count_if(Scenes::FindAll<Recorder>(), [&](Recorder* recorder) {
+            return recorder->session == &session && recorder->Object().name == "NetworkListener";
+        });
+    };
+    AddPeer().session->environment.listeners = {GlobalListenerClass::Of<Recorder>(ListenerRole::ClientOnly)};
+    Host().StartHost();
+    Step(2);
+    Host().SetSessionInfo("Room", nullptr);
+    Step(2);
+    Peer& guest = AddPeer();
+    guest.session->environment.listeners = Host().environment.listeners;
+    ASSERT_NO_FATAL_FAILURE(Join(guest));
+    EXPECT_EQ(made(Host()), 0);
+    EXPECT_EQ(made(*guest.session), 1);
+    guest.session->Shutdown();
+    Step(2);
+    EXPECT_EQ(made(*guest.session), 0) << "it goes with the session";
+}
