@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/relay/RelayAddress.h"
+#include "platform/relay/RelayClientReader.h"
+#include "platform/transport/Transport.h"
+
+#include <string>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+// A session's way to its peers through a relay. It connects as it is made; a host or join asked for before the relay
+// has answered waits for it. Everything happens inside the calls, on the game's thread.
+class RelayTransport final : public Transport {
+public:
+    RelayTransport(const RelayAddress& relay, std::string applicationId);
+    ~RelayTransport() override;
+    RelayTransport(const RelayTransport&) = delete;
+    RelayTransport& operator=(const RelayTransport&) = delete;
+
+    void Host(const std::string& roomName, std::span<const uint8_t> roomToken) override;
+    void UpdateRoom(std::span<const uint8_t> roomToken) override;
+    void Join(const std::string& roomName) override;
+    size_t MaxMessageSize() const override;
+    void Send(PeerId to, std::span<const uint8_t> message, Delivery delivery) override;
+    void Drop(PeerId peer) override;
+    void Close() override;
+    void Flush() override;
+    std::vector<TransportEvent> Poll() override;
+
+private:
+    void SendControl(const std::vector<uint8_t>& packet);
+    void Fail(std::string reason);
+
+    std::string applicationId;
+    _ENetHost* host = nullptr;
+    _ENetPeer* peer = nullptr; // Until the connection ends.
+    RelayClientReader reader;
+    std::vector<uint8_t> pendingAsk; // Host or join, sent once the relay has welcomed this peer.
+    std::vector<TransportEvent> events;
+    bool isClosed = false;
+};
