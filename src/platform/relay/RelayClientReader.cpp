@@ -122,5 +122,8 @@ void RelayClientReader::FinishList(std::vector<TransportEvent>& events) {
     TransportEvents::RoomList list;
     for (const auto& [name, room] : rooms)
         list.rooms.push_back(room);
+    if (reported && list.rooms == *reported)
+        return; // A room changed and changed back.
+    reported = list.rooms;
     events.push_back(std::move(list));
 }

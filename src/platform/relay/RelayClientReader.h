@@ -3,6 +3,7 @@
 #include "platform/transport/Transport.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -38,5 +39,6 @@ private:
     bool isOpen = false;
     size_t maxMessageSize = 0;
     std::map<std::string, RoomListing> rooms; // By name.
-    std::set<PeerId> present;                 // The peers that this one may hear from.
+    std::optional<std::vector<RoomListing>> reported;
+    std::set<PeerId> present; // The peers that this one may hear from.
 };
