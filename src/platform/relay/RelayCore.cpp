@@ -4,6 +4,7 @@
 #include "platform/relay/RelayWire.h"
 
 #include <algorithm>
+#include <utility>
 
 using RelayProtocol::Ask;
 using RelayProtocol::Refusal;

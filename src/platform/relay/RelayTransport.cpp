@@ -4,7 +4,11 @@
 #include "platform/relay/RelayProtocol.h"
 #include "platform/relay/RelayWire.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 using RelayProtocol::Ask;
 
