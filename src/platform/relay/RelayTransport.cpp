@@ -20,7 +20,7 @@ constexpr size_t assumedMaxMessage = 8192;
 } // namespace
 
 RelayTransport::RelayTransport(const RelayAddress& relay, std::string applicationId)
-    : applicationId(std::move(applicationId)) {
+    : applicationId(applicationId.substr(0, 255)) {
     try {
         EnsureEnet();
         const ENetAddress address = ToEnetAddress(relay);
@@ -109,6 +109,8 @@ size_t RelayTransport::MaxMessageSize() const {
 void RelayTransport::Send(PeerId to, std::span<const uint8_t> message, Delivery delivery) {
     if (peer == nullptr || isClosed || !reader.IsOpen())
         return;
+    if (message.size() > reader.MaxMessageSize())
+        return Fail(std::string(RelayProtocol::Describe(RelayProtocol::Refusal::Oversized)));
     const bool isReliable = delivery == Delivery::Reliable;
     ENetPacket* packet = enet_packet_create(nullptr, RelayProtocol::messageHeader + message.size(),
                                             isReliable ? ENET_PACKET_FLAG_RELIABLE : 0);

@@ -125,7 +125,7 @@ TEST_F(RelayLoopbackTest, RefusalsReachThePeerWithTheirReasonAndSpareTheOthers) 
     bystander.transport->Join("Harbour");
     ASSERT_TRUE(Until({&host, &bystander}, [&] { return bystander.Last<Opened>() != nullptr; }));
 
-    // The network layer lets an oversized message through to the relay, which drops its sender for it.
+    // An oversized message ends its sender's connection, as the relay would, and the room plays on.
     guest.transport->Send(hostPeer, Bytes(guest.transport->MaxMessageSize() + 1, 0), Delivery::Reliable);
     ASSERT_TRUE(Until({&host, &guest}, [&] { return guest.Last<Failed>() != nullptr; }));
     EXPECT_THAT(guest.Last<Failed>()->reason, testing::HasSubstr("larger"));
