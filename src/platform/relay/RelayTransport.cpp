@@ -69,37 +69,41 @@ void RelayTransport::SendControl(const std::vector<uint8_t>& packet) {
 }
 
 void RelayTransport::Host(const std::string& roomName, std::span<const uint8_t> roomToken) {
-    pendingAsk.clear();
-    WireWriter writer(pendingAsk);
-    writer.U8(uint8_t(Ask::Host));
-    writer.ShortText(roomName.substr(0, 255));
-    writer.Bytes(roomToken.first(std::min<size_t>(roomToken.size(), 65535)));
     reader.Asked(RelayClientReader::Role::Host);
-    if (reader.IsWelcomed())
-        SendControl(std::exchange(pendingAsk, {}));
+    pending = Pending{.isHost = true, .room = roomName, .token = {roomToken.begin(), roomToken.end()}};
+    SendPending();
 }
 
 void RelayTransport::UpdateRoom(std::span<const uint8_t> roomToken) {
+    if (pending && pending->isHost) {
+        pending->token.assign(roomToken.begin(), roomToken.end()); // The room opens with it.
+        return;
+    }
     std::vector<uint8_t> packet;
     WireWriter writer(packet);
     writer.U8(uint8_t(Ask::Update));
     writer.Bytes(roomToken.first(std::min<size_t>(roomToken.size(), 65535)));
-    if (!pendingAsk.empty() && pendingAsk[0] == uint8_t(Ask::Host)) {
-        // Not yet sent: the room opens with this token instead.
-        const std::string name(pendingAsk.begin() + 2, pendingAsk.begin() + 2 + pendingAsk[1]);
-        return Host(name, roomToken);
-    }
     SendControl(packet);
 }
 
 void RelayTransport::Join(const std::string& roomName) {
-    pendingAsk.clear();
-    WireWriter writer(pendingAsk);
-    writer.U8(uint8_t(Ask::Join));
-    writer.ShortText(roomName.substr(0, 255));
     reader.Asked(RelayClientReader::Role::Guest);
-    if (reader.IsWelcomed())
-        SendControl(std::exchange(pendingAsk, {}));
+    pending = Pending{.isHost = false, .room = roomName};
+    SendPending();
+}
+
+void RelayTransport::SendPending() {
+    if (!pending || !reader.IsWelcomed())
+        return;
+    // Names and tokens beyond what a count can say are cut here, and the relay refuses them for their length.
+    std::vector<uint8_t> packet;
+    WireWriter writer(packet);
+    writer.U8(uint8_t(pending->isHost ? Ask::Host : Ask::Join));
+    writer.ShortText(std::string_view(pending->room).substr(0, 255));
+    if (pending->isHost)
+        writer.Bytes(std::span(pending->token).first(std::min<size_t>(pending->token.size(), 65535)));
+    pending.reset();
+    SendControl(packet);
 }
 
 size_t RelayTransport::MaxMessageSize() const {
@@ -175,8 +179,7 @@ std::vector<TransportEvent> RelayTransport::Poll() {
             }
             if (!wasWelcomed && reader.IsWelcomed()) {
                 LimitEnetHost(*host, reader.MaxMessageSize());
-                if (!pendingAsk.empty())
-                    SendControl(std::exchange(pendingAsk, {}));
+                SendPending();
             }
             break;
         }

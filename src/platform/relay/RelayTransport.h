@@ -4,7 +4,9 @@
 #include "platform/relay/RelayClientReader.h"
 #include "platform/transport/Transport.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -29,6 +31,7 @@ public:
     std::vector<TransportEvent> Poll() override;
 
 private:
+    void SendPending();
     void SendControl(const std::vector<uint8_t>& packet);
     void Fail(std::string reason);
 
@@ -36,7 +39,13 @@ private:
     _ENetHost* host = nullptr;
     _ENetPeer* peer = nullptr; // Until the connection ends.
     RelayClientReader reader;
-    std::vector<uint8_t> pendingAsk; // Host or join, sent once the relay has welcomed this peer.
+    // A host or join, sent once the relay has welcomed this peer.
+    struct Pending {
+        bool isHost = false;
+        std::string room;
+        std::vector<uint8_t> token;
+    };
+    std::optional<Pending> pending;
     std::vector<TransportEvent> events;
     bool isClosed = false;
 };
