@@ -19,7 +19,7 @@ constexpr size_t assumedMaxMessage = 8192;
 
 } // namespace
 
-RelayTransport::RelayTransport(const RelayAddress& relay, std::string applicationId)
+RelayTransport::RelayTransport(const RelayAddress& relay, const std::string& applicationId)
     : applicationId(applicationId.substr(0, 255)) {
     try {
         EnsureEnet();

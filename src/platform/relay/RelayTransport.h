@@ -15,7 +15,7 @@ struct _ENetPeer;
 // has answered waits for it. Everything happens inside the calls, on the game's thread.
 class RelayTransport final : public Transport {
 public:
-    RelayTransport(const RelayAddress& relay, std::string applicationId);
+    RelayTransport(const RelayAddress& relay, const std::string& applicationId);
     ~RelayTransport() override;
     RelayTransport(const RelayTransport&) = delete;
     RelayTransport& operator=(const RelayTransport&) = delete;
