@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
+#include <unordered_map>
 #include <utility>
 
 using RelayProtocol::Ask;
@@ -16,6 +18,19 @@ namespace {
 
 // Until the relay names its limit.
 constexpr size_t assumedMaxMessage = 8192;
+
+struct Loss {
+    double share = 0;
+    std::minstd_rand random;
+};
+
+// The network layer's hook knows only its host. Transports live on the game's thread.
+thread_local std::unordered_map<ENetHost*, Loss> losses;
+
+int MaybeLose(ENetHost* host, ENetEvent*) {
+    Loss& loss = losses.at(host);
+    return std::uniform_real_distribution<double>(0, 1)(loss.random) < loss.share ? 1 : 0;
+}
 
 } // namespace
 
@@ -44,8 +59,10 @@ RelayTransport::~RelayTransport() {
         enet_host_flush(host);
         enet_peer_disconnect_now(peer, 0);
     }
-    if (host != nullptr)
+    if (host != nullptr) {
+        losses.erase(host);
         enet_host_destroy(host);
+    }
 }
 
 void RelayTransport::Fail(std::string reason) {
@@ -145,6 +162,13 @@ void RelayTransport::Close() {
         enet_peer_disconnect_later(peer, 0);
         enet_host_flush(host);
     }
+}
+
+void RelayTransport::LoseIncoming(double share, uint32_t seed) {
+    if (host == nullptr)
+        return;
+    losses[host] = {share, std::minstd_rand(seed)};
+    host->intercept = MaybeLose;
 }
 
 void RelayTransport::Flush() {

@@ -30,6 +30,10 @@ public:
     void Flush() override;
     std::vector<TransportEvent> Poll() override;
 
+    // For tests: loses this share of the datagrams that arrive from the relay, chosen at random from the seed, as a
+    // poor network would. The connection itself makes up for it where it must.
+    void LoseIncoming(double share, uint32_t seed);
+
 private:
     void SendPending();
     void SendControl(const std::vector<uint8_t>& packet);

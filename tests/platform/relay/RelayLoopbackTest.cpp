@@ -115,6 +115,31 @@ TEST_F(RelayLoopbackTest, AHostAndItsGuestTalkBothWays) {
     EXPECT_EQ(guest.Last<Failed>(), nullptr); // Leaving is no failure.
 }
 
+TEST_F(RelayLoopbackTest, ReliableMessagesArriveOnceAndInOrderThroughALossyNetwork) {
+    Player host(port), guest(port);
+    Meet(host, guest, "Harbour");
+    static_cast<RelayTransport&>(*host.transport).LoseIncoming(0.3, 1);
+    static_cast<RelayTransport&>(*guest.transport).LoseIncoming(0.3, 2);
+    constexpr int count = 200;
+    for (int i = 0; i < count; ++i) {
+        guest.transport->Send(hostPeer, Bytes{uint8_t(i)}, Delivery::Reliable);
+        guest.transport->Send(hostPeer, Bytes{uint8_t(i), 0}, Delivery::Unreliable);
+        guest.Poll();
+    }
+    ASSERT_TRUE(Until({&host, &guest}, [&] {
+        return std::ranges::count(host.Messages(), Delivery::Reliable, &Received::delivery) == count;
+    }));
+    int next = 0;
+    int unreliable = 0;
+    for (const Received& received : host.Messages()) {
+        if (received.delivery == Delivery::Reliable)
+            EXPECT_EQ(received.message, Bytes{uint8_t(next++)});
+        else
+            ++unreliable;
+    }
+    EXPECT_LT(unreliable, count); // Some were lost, and nothing made up for them.
+}
+
 TEST_F(RelayLoopbackTest, RefusalsReachThePeerWithTheirReasonAndSpareTheOthers) {
     Player host(port), guest(port), rival(port), bystander(port);
     Meet(host, guest, "Harbour");
