@@ -22,4 +22,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0
 binary_dir=build
 [ "$preset" = sanitize ] && binary_dir=build-sanitize
-ctest --test-dir "$binary_dir" --output-on-failure -j "$(nproc)" "$@"
+# A virtual desktop, for the tests of the real window.
+xvfb-run --auto-servernum --server-args="-screen 0 1080x1920x24" \
+    ctest --test-dir "$binary_dir" --output-on-failure -j "$(nproc)" "$@"

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/widgets/WidgetQueries.h"
@@ -36,7 +37,7 @@ float Number(const std::string& word) {
     return *number;
 }
 
-void Print(const std::string& line) {
+void PrintLine(const std::string& line) {
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
 }
@@ -64,8 +65,6 @@ void Playtest::Run(const std::vector<ScriptLine>& script, const GameStart& gameS
     for (const ScriptLine& line : script) {
         try {
             Execute(line);
-        } catch (const PlaytestFailure& failure) {
-            throw PlaytestFailure(fmt::format("line {}: {}\n  {}", line.number, line.text, failure.what()));
         } catch (const std::exception& failure) {
             throw PlaytestFailure(fmt::format("line {}: {}\n  {}", line.number, line.text, failure.what()));
         }
@@ -78,133 +77,189 @@ void Playtest::Run(const std::vector<ScriptLine>& script, const GameStart& gameS
         throw PlaytestFailure("the game logged errors that no line asked for:\n  " + Join(errors, "\n  "));
 }
 
-void Playtest::Execute(const ScriptLine& line) {
-    const std::vector<std::string>& words = line.words;
-    const std::string& command = words[0];
-    const size_t count = words.size();
+// Each command with the words that may follow it, and how it is written.
+struct Playtest::Command {
+    std::string_view name;
+    size_t fewest, most;
+    std::string_view usage;
+    void (Playtest::*run)(Words arguments);
+};
 
-    if (command == "seed" || command == "size") {
-        if (hasStepped)
-            Fail(command + " must come before the game's first step");
-        if (command == "seed") {
-            Require(count == 2, "seed N");
-            SeedGameRandom(static_cast<uint64_t>(Number(words[1])));
-        } else {
-            Require(count == 3, "size WIDTH HEIGHT");
-            auto& screen = Engine::Get<Screen>();
-            screen.width = static_cast<int>(Number(words[1]));
-            screen.height = static_cast<int>(Number(words[2]));
-            Require(screen.width > 0 && screen.height > 0, "a size in whole pixels");
+const std::vector<Playtest::Command>& Playtest::Commands() {
+    constexpr size_t many = 64;
+    static const std::vector<Command> commands{
+        {"seed", 1, 1, "seed N", &Playtest::Seed},
+        {"size", 2, 2, "size WIDTH HEIGHT", &Playtest::Size},
+        {"clock", 2, 2, "clock YYYY-MM-DD HH:MM", &Playtest::Clock},
+        {"store", 3, 3, "store KEY int|float|text VALUE", &Playtest::Store},
+        {"wait", 1, 1, "wait SECONDS", &Playtest::Wait},
+        {"expect", 1, many, "expect CONDITION", &Playtest::Expect},
+        {"until", 1, many, "until CONDITION [within SECONDS]", &Playtest::Until},
+        {"tap", 1, 1, "tap NAME", &Playtest::Tap},
+        {"type", 2, 2, "type NAME TEXT", &Playtest::Type},
+        {"drag", 3, 3, "drag NAME DX DY, in pixels of the screen", &Playtest::Drag},
+        {"key", 1, 1, "key NAME, such as key Escape", &Playtest::PressKey},
+        {"steer", 2, 2, "steer X Y, each from -1 to 1", &Playtest::Steer},
+        {"doubletap", 0, 0, "doubletap alone", &Playtest::DoubleTap},
+        {"print", 1, 2, "print stored KEY, print text NAME or print widgets", &Playtest::Print},
+        {"shot", 1, 1, "shot FILE.png", &Playtest::Shot},
+    };
+    return commands;
+}
+
+void Playtest::Execute(const ScriptLine& line) {
+    const Words arguments = std::span(line.words).subspan(1);
+    for (const Command& command : Commands())
+        if (command.name == line.words[0]) {
+            Require(arguments.size() >= command.fewest && arguments.size() <= command.most, std::string(command.usage));
+            (this->*command.run)(arguments);
+            return;
         }
-    } else if (command == "clock") {
-        Require(count == 3, "clock YYYY-MM-DD HH:MM");
-        Calendar::Set(ParseClock(words[1], words[2]));
-    } else if (command == "store") {
-        Require(count == 4 && (words[2] == "int" || words[2] == "float" || words[2] == "text"),
-                "store KEY int|float|text VALUE");
-        auto& stored = Engine::Get<StoredSettings>();
-        if (words[2] == "text")
-            stored.Set(words[1], words[3]);
-        else if (words[2] == "float")
-            stored.Set(words[1], Number(words[3]));
-        else if (const std::optional<int> number = ParseInt(words[3]))
-            stored.Set(words[1], *number);
-        else
-            Fail("\"" + words[3] + "\" is not a whole number");
-    } else if (command == "wait") {
-        Require(count == 2, "wait SECONDS");
-        StepFor(Number(words[1]));
-    } else if (command == "expect") {
-        const Condition condition = Condition::Parse(std::span(words).subspan(1));
-        Step();
-        std::string found;
-        if (!condition.Holds(*log, found))
-            Fail(found);
-        if (condition.kind == Condition::Kind::Logged)
-            expectedLogs.push_back(condition.subject);
-    } else if (command == "until") {
-        std::span<const std::string> rest = std::span(words).subspan(1);
-        double within = defaultWithin;
-        if (rest.size() >= 2 && rest[rest.size() - 2] == "within") {
-            within = Number(rest.back());
-            rest = rest.first(rest.size() - 2);
-        }
-        const Condition condition = Condition::Parse(rest);
-        std::string found;
-        const double end = Time::RealNow() + within;
-        do
-            Step();
-        while (!condition.Holds(*log, found) && Time::RealNow() < end);
-        if (!condition.Holds(*log, found))
-            Fail(fmt::format("after {} s, {}", within, found));
-        if (condition.kind == Condition::Kind::Logged)
-            expectedLogs.push_back(condition.subject);
-    } else if (command == "tap") {
-        Require(count == 2, "tap NAME");
-        Step();
-        SceneObject& widget = Usable(words[1]);
-        Press(*WidgetQueries::ReachablePoint(widget));
-    } else if (command == "type") {
-        Require(count == 3, "type NAME TEXT");
-        Step();
-        Press(*WidgetQueries::ReachablePoint(Usable(words[1])));
-        Engine::Get<Input>().Queue(TypedInput{words[2]});
-        StepFor(0.1);
-    } else if (command == "drag") {
-        Require(count == 4, "drag NAME DX DY, in pixels of the screen");
-        Step();
-        const Vec2 from = *WidgetQueries::ReachablePoint(Usable(words[1]));
-        const Vec2 by{Number(words[2]), Number(words[3])};
-        auto& input = Engine::Get<Input>();
-        input.Queue(FingerInput{FingerInput::Kind::Down, from});
-        constexpr int moves = 10; // A drag takes a sixth of a second, as a quick finger's does.
-        for (int i = 1; i <= moves; ++i)
-            input.Queue(FingerInput{FingerInput::Kind::Move, from + by * (static_cast<float>(i) / moves)});
-        input.Queue(FingerInput{FingerInput::Kind::Up, from + by});
-        while (!input.IsQueueEmpty())
-            Step();
-        Step();
-    } else if (command == "key") {
-        Require(count == 2, "key NAME, such as key Escape");
-        const std::optional<Key> key = ParseEnum<Key>(words[1]);
-        if (!key)
-            Fail("\"" + words[1] + "\" names no key");
-        Engine::Get<Input>().QueueKeyPress(*key);
-        StepFor(0.1);
-    } else if (command == "steer") {
-        Require(count == 3, "steer X Y, each from -1 to 1");
-        auto& input = Engine::Get<Input>();
-        input.Queue(GamepadInput{true});
-        input.Queue(StickInput{{std::clamp(Number(words[1]), -1.0f, 1.0f), std::clamp(Number(words[2]), -1.0f, 1.0f)}});
-        Step();
-    } else if (command == "doubletap") {
-        Require(count == 1, "doubletap alone");
-        const Vec2 middle = Engine::Get<Screen>().Size() * 0.5f;
-        Press(middle);
-        Press(middle);
-    } else if (command == "print") {
-        Require(count >= 2, "print stored KEY, print text NAME or print widgets");
-        Step();
-        if (words[1] == "widgets" && count == 2) {
-            for (const std::string& widget : WidgetQueries::Describe())
-                Print(widget);
-        } else if (words[1] == "stored" && count == 3) {
-            Print(words[2] + "=" + StoredText(words[2]).value_or(""));
-        } else if (words[1] == "text" && count == 3) {
-            SceneObject* widget = WidgetQueries::FindVisible(words[2]);
-            if (!widget)
-                Fail("nothing visible is called \"" + words[2] + "\"");
-            Print(words[2] + "=" + WidgetQueries::TextOf(*widget));
-        } else {
-            Fail("print stored KEY, print text NAME or print widgets");
-        }
-    } else if (command == "shot") {
-        Require(count == 2 && words[1].ends_with(".png"), "shot FILE.png");
-        Step();
-        Engine::Get<Renderer>().SavePng(words[1]);
+    Fail("\"" + line.words[0] + "\" is no command");
+}
+
+void Playtest::Seed(Words arguments) {
+    RequireNotStepped("seed");
+    SeedGameRandom(static_cast<uint64_t>(Number(arguments[0])));
+}
+
+void Playtest::Size(Words arguments) {
+    RequireNotStepped("size");
+    auto& screen = Engine::Get<Screen>();
+    screen.width = static_cast<int>(Number(arguments[0]));
+    screen.height = static_cast<int>(Number(arguments[1]));
+    Require(screen.width > 0 && screen.height > 0, "a size in whole pixels");
+}
+
+void Playtest::Clock(Words arguments) {
+    Calendar::Set(ParseClock(arguments[0], arguments[1]));
+}
+
+void Playtest::Store(Words arguments) {
+    const std::string &key = arguments[0], &kind = arguments[1], &value = arguments[2];
+    auto& stored = Engine::Get<StoredSettings>();
+    if (kind == "text") {
+        stored.Set(key, value);
+    } else if (kind == "float") {
+        stored.Set(key, Number(value));
+    } else if (kind == "int") {
+        const std::optional<int> number = ParseInt(value);
+        Require(number.has_value(), "a whole number, not \"" + value + "\"");
+        stored.Set(key, *number);
     } else {
-        Fail("\"" + command + "\" is no command");
+        Fail("expected int, float or text, not \"" + kind + "\"");
     }
+}
+
+void Playtest::Wait(Words arguments) {
+    StepFor(Number(arguments[0]));
+}
+
+void Playtest::Expect(Words arguments) {
+    const Condition condition = Condition::Parse(arguments);
+    Step();
+    Check(condition);
+}
+
+void Playtest::Until(Words arguments) {
+    double within = defaultWithin;
+    if (arguments.size() >= 3 && arguments[arguments.size() - 2] == "within") {
+        within = Number(arguments.back());
+        arguments = arguments.first(arguments.size() - 2);
+    }
+    const Condition condition = Condition::Parse(arguments);
+    std::string found;
+    const double end = Time::RealNow() + within;
+    do
+        Step();
+    while (!condition.Holds(*log, found) && Time::RealNow() < end);
+    if (!condition.Holds(*log, found))
+        Fail(fmt::format("after {} s, {}", within, found));
+    Check(condition);
+}
+
+void Playtest::Check(const Condition& condition) {
+    std::string found;
+    if (!condition.Holds(*log, found))
+        Fail(found);
+    if (condition.kind == Condition::Kind::Logged)
+        expectedLogs.push_back(condition.subject);
+}
+
+void Playtest::Tap(Words arguments) {
+    Step();
+    Press(PressPoint(Usable(arguments[0])));
+}
+
+void Playtest::Type(Words arguments) {
+    Tap(arguments.first(1));
+    Engine::Get<Input>().Queue(TypedInput{arguments[1]});
+    StepFor(0.1);
+}
+
+void Playtest::Drag(Words arguments) {
+    Step();
+    const Vec2 from = PressPoint(Usable(arguments[0]));
+    const Vec2 by{Number(arguments[1]), Number(arguments[2])};
+    auto& input = Engine::Get<Input>();
+    input.Queue(FingerInput{FingerInput::Kind::Down, from});
+    Step();
+    constexpr int moves = 10; // A drag takes a sixth of a second, a step for each move, as a quick finger's does.
+    for (int i = 1; i <= moves; ++i) {
+        input.Queue(FingerInput{FingerInput::Kind::Move, from + by * (static_cast<float>(i) / moves)});
+        Step();
+    }
+    input.Queue(FingerInput{FingerInput::Kind::Up, from + by});
+    StepUntilInputIsIn();
+}
+
+void Playtest::PressKey(Words arguments) {
+    const std::optional<Key> key = ParseEnum<Key>(arguments[0]);
+    Require(key.has_value(), "a key, not \"" + arguments[0] + "\"");
+    Engine::Get<Input>().QueueKeyPress(*key);
+    StepFor(0.1);
+}
+
+void Playtest::Steer(Words arguments) {
+    auto& input = Engine::Get<Input>();
+    input.Queue(GamepadInput{true});
+    input.Queue(
+        StickInput{{std::clamp(Number(arguments[0]), -1.0f, 1.0f), std::clamp(Number(arguments[1]), -1.0f, 1.0f)}});
+    Step();
+}
+
+void Playtest::DoubleTap(Words) {
+    const Vec2 middle = Engine::Get<Screen>().Size() * 0.5f;
+    Press(middle);
+    Press(middle);
+}
+
+void Playtest::Print(Words arguments) {
+    Step();
+    const std::string& what = arguments[0];
+    if (what == "widgets" && arguments.size() == 1) {
+        for (const std::string& widget : WidgetQueries::Describe())
+            PrintLine(widget);
+    } else if (what == "stored" && arguments.size() == 2) {
+        PrintLine(arguments[1] + "=" + StoredText(arguments[1]).value_or(""));
+    } else if (what == "text" && arguments.size() == 2) {
+        SceneObject* widget = WidgetQueries::FindVisible(arguments[1]);
+        Require(widget != nullptr, "something visible called \"" + arguments[1] + "\"");
+        PrintLine(arguments[1] + "=" + WidgetQueries::TextOf(*widget));
+    } else {
+        Fail("expected print stored KEY, print text NAME or print widgets");
+    }
+}
+
+void Playtest::Shot(Words arguments) {
+    Require(arguments[0].ends_with(".png"), "a file name that ends in .png");
+    Step();
+    Engine::Get<Renderer>().SavePng(arguments[0]);
+}
+
+void Playtest::RequireNotStepped(std::string_view command) const {
+    if (hasStepped)
+        Fail(std::string(command) + " must come before the game's first step");
 }
 
 void Playtest::Step() {
@@ -224,7 +279,7 @@ void Playtest::StepFor(double seconds) {
 }
 
 SceneObject& Playtest::Usable(const std::string& name) {
-    SceneObject* widget = WidgetQueries::FindVisible(name);
+    SceneObject* widget = WidgetQueries::FindShown(name);
     if (!widget)
         Fail("nothing visible is called \"" + name + "\"");
     WidgetQueries::ScrollIntoView(*widget);
@@ -236,10 +291,19 @@ SceneObject& Playtest::Usable(const std::string& name) {
     return *widget;
 }
 
+Vec2 Playtest::PressPoint(const SceneObject& widget) {
+    const std::optional<Vec2> point = WidgetQueries::ReachablePoint(widget);
+    Require(point.has_value(), "\"" + widget.name + "\" to be where a press can reach it");
+    return *point;
+}
+
 void Playtest::Press(Vec2 at) {
-    auto& input = Engine::Get<Input>();
-    input.QueueTap(at);
-    while (!input.IsQueueEmpty())
+    Engine::Get<Input>().QueueTap(at);
+    StepUntilInputIsIn();
+}
+
+void Playtest::StepUntilInputIsIn() {
+    while (!Engine::Get<Input>().IsQueueEmpty())
         Step();
     Step();
 }

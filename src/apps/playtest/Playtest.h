@@ -23,11 +23,35 @@ public:
     void Run(const std::vector<ScriptLine>& script, const struct GameStart& start);
 
 private:
+    using Words = std::span<const std::string>;
+    struct Command;
+    static const std::vector<Command>& Commands();
+
     void Execute(const ScriptLine& line);
+    void Seed(Words arguments);
+    void Size(Words arguments);
+    void Clock(Words arguments);
+    void Store(Words arguments);
+    void Wait(Words arguments);
+    void Expect(Words arguments);
+    void Until(Words arguments);
+    void Tap(Words arguments);
+    void Type(Words arguments);
+    void Drag(Words arguments);
+    void PressKey(Words arguments);
+    void Steer(Words arguments);
+    void DoubleTap(Words arguments);
+    void Print(Words arguments);
+    void Shot(Words arguments);
+
+    void Check(const struct Condition& condition);
+    void RequireNotStepped(std::string_view command) const;
     void Step();
     void StepFor(double seconds);
+    void StepUntilInputIsIn();
     // The topmost visible widget of that name, where a press reaches it and does something.
     SceneObject& Usable(const std::string& name);
+    static Vec2 PressPoint(const SceneObject& widget);
     void Press(Vec2 at);
 
     Options options;

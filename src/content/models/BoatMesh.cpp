@@ -74,16 +74,11 @@ public:
     BoatBuilder(const BoatLook& look, int stage) : look(look), stage(std::clamp(stage, 0, boatStages - 1)) {}
 
     void AddHull(Mesh& mesh, float from, float to) const {
-        std::vector<Vec2> rim(halfRim.begin(), halfRim.end());
-        std::vector<Paint> bands;
+        std::vector<Paint> paints;
+        paints.reserve(halfBands.size());
         for (const BoatTone tone : halfBands)
-            bands.push_back(Tone(tone));
-        bands.push_back(Tone(BoatTone::Deck));
-        for (auto point = halfRim.rbegin(); point != std::prev(halfRim.rend()); ++point)
-            rim.push_back({-point->x, point->y});
-        for (auto tone = halfBands.rbegin(); tone != halfBands.rend(); ++tone)
-            bands.push_back(Tone(*tone));
-
+            paints.push_back(Tone(tone));
+        const Outline rim = MirroredOutline(halfRim, paints, Tone(BoatTone::Deck));
         std::vector<Section> sections;
         const auto add = [&](const Station& s) {
             sections.push_back({.z = s.z, .scale = {s.width * look.beam, s.height}, .offset = {0, s.rise}});
@@ -93,7 +88,7 @@ public:
             if (s.z > from && s.z < to)
                 add(s);
         add(StationAt(to));
-        AddLoft(mesh, rim, sections, Tone(BoatTone::Hull), {}, bands);
+        AddLoft(mesh, rim.points, sections, Tone(BoatTone::Hull), {}, rim.edgePaints);
     }
 
     // Stands on the deck between the split and the stern.
@@ -156,18 +151,16 @@ public:
     std::vector<Vec3> AddGear(Pieces& pieces) const {
         std::vector<Vec3> muzzles;
         const float bow = 4.0f;
-        muzzles.push_back(AddGun(pieces.fore, {0, DeckAt(bow), bow}, 0,
-                                 stage == 0   ? 0.8f
-                                 : stage == 1 ? 1
-                                              : 1.2f,
-                                 stage == 2 ? 2 : 1, stage > 0));
+        constexpr std::array<float, boatStages> bowGunSize{0.8f, 1, 1.2f};
+        muzzles.push_back(
+            AddGun(pieces.fore, {0, DeckAt(bow), bow}, 0, bowGunSize[stage], stage == 2 ? 2 : 1, stage > 0));
         if (stage == 0) {
             AddFishingGear(pieces.aft);
             return muzzles;
         }
         for (const float side : {-1.0f, 1.0f}) {
             const float z = -4.6f;
-            muzzles.push_back(AddGun(pieces.aft, {side * 1.5f, DeckAt(z), z}, side * 35, 0.85f, 1));
+            muzzles.push_back(AddGun(pieces.aft, {side * 1.5f, DeckAt(z), z}, side * 35, stage == 1 ? 0.85f : 1, 1));
         }
         for (const float side : {-1.0f, 1.0f}) {
             const float rail = halfRim[5].x * look.beam * StationAt(1).width;
@@ -178,11 +171,14 @@ public:
             AddBox(pieces.aft, {1.3f, 0.7f, 1.0f}, Own(crateBlue), {.position = {0, DeckAt(-5.6f) + 0.35f, -5.6f}});
             return muzzles;
         }
-        // A rocket pod on the roof, and a ram on the stem.
+        // Plating on the cabin, a rocket pod on the roof, and a ram on the stem.
+        for (const float side : {-1.0f, 1.0f})
+            AddBox(pieces.aft, {0.12f, 1.0f * look.cabin, 3.2f * look.cabin}, Own(metal),
+                   {.position = {side * (1.7f * look.beam + 0.06f), DeckAt(-1.4f) + 0.6f * look.cabin, -1.4f}});
         const float roof = RoofTop();
         AddBox(pieces.roof, {1.2f, 0.5f, 1.1f}, Own(gunMetal), {.position = {-0.7f, roof + 0.25f, -2.3f}});
         for (int tube = 0; tube < 4; ++tube) {
-            const Vec3 at{-0.7f + (static_cast<float>(tube % 2) - 0.5f) * 0.5f, roof + 0.4f + 0.3f * (tube / 2), -2.9f};
+            const Vec3 at{-0.7f + (static_cast<float>(tube % 2) - 0.5f) * 0.5f, roof + (tube < 2 ? 0.4f : 0.7f), -2.9f};
             AddCylinder(pieces.roof, 0.16f, 0.16f, 1.4f, 4, Own(metal),
                         {.position = at, .rotation = Quat::AngleAxis(90, Vec3::right)});
         }
@@ -226,7 +222,8 @@ BoatModel MakeBoatModel(const BoatLook& look, int stage) {
     for (const Mesh* piece : {&pieces.aft, &pieces.fore, &pieces.roof})
         Place(*mesh, *piece, {});
     mesh->FitBounds();
-    return {std::move(mesh), std::move(muzzles)};
+    const float aft = -3.9f;
+    return {std::move(mesh), std::move(muzzles), {0, DeckAt(aft), aft}};
 }
 
 std::shared_ptr<Mesh> MakeWreckMesh(const BoatLook& look, int stage) {

@@ -36,6 +36,7 @@ const BoatLook& BoatLookNamed(std::string_view name);
 struct BoatModel {
     std::shared_ptr<Mesh> mesh;
     std::vector<Vec3> muzzles; // The ends of its gun barrels, the main one first.
+    Vec3 crewSpot;             // Where the fisherman stands on deck.
 };
 // `stage` runs from 0 to boatStages - 1; the muzzles and the guns multiply with it.
 BoatModel MakeBoatModel(const BoatLook& look, int stage);

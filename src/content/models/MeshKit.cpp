@@ -13,11 +13,15 @@ void TurnOver(Mesh& mesh, int triangle) {
     std::swap(mesh.indices[triangle * 3 + 1], mesh.indices[triangle * 3 + 2]);
 }
 
-// Each face's vertices, which the kit never shares between faces.
+// Each vertex of the faces once, though the kit never shares one between faces anyway.
 template <class Change>
-void ForEachVertex(Mesh& mesh, int from, Change&& change) {
+void ForEachVertex(Mesh& mesh, int from, const Change& change) {
+    std::vector<bool> done(mesh.vertices.size());
     for (size_t index = static_cast<size_t>(from) * 3; index < mesh.indices.size(); ++index)
-        change(mesh.vertices[mesh.indices[index]]);
+        if (!done[mesh.indices[index]]) {
+            done[mesh.indices[index]] = true;
+            change(mesh.vertices[mesh.indices[index]]);
+        }
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 // What the game's models are made with. Every solid comes out closed, facing outward and flat-shaded: each face sits
 // on three vertices of its own, with the face's normal. Solids are built about their own origin and then put where
-// `at` says, so one recipe serves both sides of a boat or a row of teeth.
+// `at` says, so one recipe serves both sides of a boat or a row of teeth. A shape that cannot close, such as an
+// outline of two points, throws std::invalid_argument.
 //
 //     Mesh mesh;
 //     AddRoundedBox(mesh, {3.6f, 2.2f, 4}, 0.3f, 1, {.color = Color::white}, {.position = {0, 1.1f, -0.5f}});
@@ -17,7 +18,7 @@
 //     MirrorX(mesh, fin);
 //     mesh.FitBounds();
 
-// How the faces that are added next are painted.
+// How the faces of a solid are painted.
 struct Paint {
     Color color;              // Multiplied by the palette entry that the face names.
     uint8_t paletteEntry = 0; // Entry 0 is white on the game's materials, so such faces keep their own colour.
@@ -37,6 +38,14 @@ struct Section {
 // paint for each point: the band from that point to the next wears it, and the caps wear `paint`.
 void AddLoft(Mesh& mesh, std::span<const Vec2> outline, std::span<const Section> sections, const Paint& paint,
              const Placement& at = {}, std::span<const Paint> edgePaints = {});
+
+// An outline that is alike on both sides of x = 0, made from its right half. The half runs from a point on the axis
+// to its last point, with a paint for each of its edges; `across` paints the edge that joins the halves there.
+struct Outline {
+    std::vector<Vec2> points;
+    std::vector<Paint> edgePaints;
+};
+Outline MirroredOutline(std::span<const Vec2> half, std::span<const Paint> halfPaints, const Paint& across);
 
 // The outline in the x-y plane, `thickness` deep along z and centred on z = 0: for fins, plates and signs.
 void AddSlab(Mesh& mesh, std::span<const Vec2> outline, float thickness, const Paint& paint, const Placement& at = {});
@@ -70,14 +79,15 @@ void AddRoundedBox(Mesh& mesh, Vec3 size, float radius, int steps, const Paint& 
 void MirrorX(Mesh& mesh, int from);
 
 // Gives those faces the paint that `paintOf` returns for them, from each face's centre and normal; faces for which
-// it returns nothing keep theirs. This is how a belly is made pale, or a deck wooden.
+// it returns nothing keep theirs. This is how hair is laid on a head.
 using PaintRule = std::function<std::optional<Paint>(Vec3 center, Vec3 normal)>;
 void Repaint(Mesh& mesh, int from, const PaintRule& paintOf);
 
 // Multiplies the colour of those faces: below 1 darkens, as fire does.
 void Shade(Mesh& mesh, int from, float factor);
 
-// Adds a whole mesh where `at` says. A placement that mirrors keeps the faces facing outward.
+// Adds a whole mesh that was made with the kit where `at` says. A placement that mirrors keeps the faces facing
+// outward.
 void Place(Mesh& mesh, const Mesh& part, const Placement& at);
 
 // The space that the faces from triangle `from` on enclose, if they are closed: negative when they face inward.

@@ -126,6 +126,22 @@ void AddLoft(Mesh& mesh, std::span<const Vec2> outline, std::span<const Section>
     AddBands(mesh, rings, false, Triangulate(outline), paint, Either(edgePaints, paint, false), at);
 }
 
+Outline MirroredOutline(std::span<const Vec2> half, std::span<const Paint> halfPaints, const Paint& across) {
+    if (half.size() < 2 || halfPaints.size() + 1 != half.size())
+        throw std::invalid_argument("A mirrored outline needs two points and a paint between each two");
+    Outline outline;
+    outline.points.reserve(half.size() * 2 - 1);
+    outline.edgePaints.reserve(half.size() * 2 - 1);
+    outline.points.assign(half.begin(), half.end());
+    outline.edgePaints.assign(halfPaints.begin(), halfPaints.end());
+    outline.edgePaints.push_back(across);
+    for (size_t i = half.size() - 1; i > 0; --i) {
+        outline.points.push_back({-half[i].x, half[i].y});
+        outline.edgePaints.push_back(halfPaints[i - 1]);
+    }
+    return outline;
+}
+
 void AddSlab(Mesh& mesh, std::span<const Vec2> outline, float thickness, const Paint& paint, const Placement& at) {
     const std::array<Section, 2> faces{{{.z = -thickness / 2}, {.z = thickness / 2}}};
     AddLoft(mesh, outline, faces, paint, at);

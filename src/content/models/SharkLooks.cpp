@@ -5,9 +5,9 @@ namespace {
 // Later rows add the other skins; each must be known from above at a glance.
 const std::vector<SharkLook> looks{
     {.name = "Mordax",
-     .colors = {.back = Color::Hex(0x4A7AB0),
+     .colors = {.back = Color::Hex(0x667F99),
                 .belly = Color::Hex(0xF4ECDA),
-                .fins = Color::Hex(0x3A6599),
+                .fins = Color::Hex(0x52698A),
                 .markings = Color::Hex(0x22354F)}},
 };
 

@@ -38,6 +38,16 @@ constexpr std::array<Station, 13> stations{{
     {0.68f, 0.050f, 0.032f, 0.022f},
     {0.70f, 0, 0, 0.022f},
 }};
+// The lower jaw from its hinge to its chin: its width as a share of the head's, its depth and the height of its top.
+struct JawStation {
+    float z, widthShare, depth, top;
+};
+constexpr std::array<JawStation, 5> jawStations{{{0.33f, 0.80f, 0.045f, -0.066f},
+                                                 {0.44f, 0.86f, 0.056f, -0.070f},
+                                                 {0.54f, 0.84f, 0.052f, -0.068f},
+                                                 {0.615f, 0.78f, 0.042f, -0.063f},
+                                                 {0.655f, 0.62f, 0.030f, -0.058f}}};
+
 constexpr float bellyFlattening = 0.8f; // The underside is flatter than the back.
 constexpr int rimPoints = 18;
 
@@ -51,7 +61,10 @@ public:
         AddJaw();
         AddTeeth();
         AddFace();
-        mesh->joints = {.spineCenter = 0.2f, .spineLength = 0.2f + sharkLength / 2, .hingePoint = hinge};
+        const JawStation& hinge = jawStations.front();
+        mesh->joints = {.spineCenter = 0.2f,
+                        .spineLength = 0.2f + sharkLength / 2,
+                        .hingePoint = {0, hinge.top * look.depth, hinge.z}};
         mesh->FitBounds();
         return mesh;
     }
@@ -66,6 +79,13 @@ private:
                 Lerp(from.rise, to.rise, t)};
     }
 
+    // Half the jaw's width and the height of its top, at the jaw's station nearest to z.
+    Vec2 JawEdgeAt(float z) const {
+        const JawStation& s =
+            *std::ranges::min_element(jawStations, {}, [z](const JawStation& j) { return std::abs(j.z - z); });
+        return {BodyAt(z).width * s.widthShare, s.top * look.depth};
+    }
+
     // On the body's skin at z, `around` degrees from the top toward +x.
     Vec3 OnSkin(float z, float around) const {
         const Station at = BodyAt(z);
@@ -76,6 +96,8 @@ private:
     void AddBody() {
         std::vector<Vec2> rim;
         std::vector<Paint> bands;
+        rim.reserve(rimPoints);
+        bands.reserve(rimPoints);
         for (int i = 0; i < rimPoints; ++i) {
             const float angle = 2 * pi * static_cast<float>(i) / rimPoints;
             const float y = std::cos(angle);
@@ -85,6 +107,7 @@ private:
             bands.push_back(Tone(isBelly ? SharkTone::Belly : SharkTone::Back));
         }
         std::vector<Section> sections;
+        sections.reserve(stations.size());
         for (const Station& s : stations)
             sections.push_back(
                 {.z = s.z, .scale = {s.width * look.girth, s.height * look.depth}, .offset = {0, s.rise}});
@@ -124,9 +147,9 @@ private:
         MirrorX(*mesh, keels);
 
         const int sideFins = mesh->TriangleCount();
-        const Vec3 shoulder = OnSkin(0.24f, 125);
+        const Vec3 shoulder = OnSkin(0.24f, 100); // High enough to break the surface beside a shark that swims awash.
         AddFin({{-0.02f, 0.08f}, {0.25f, -0.07f}, {0.255f, -0.125f}, {0.1f, -0.06f}, {-0.02f, -0.05f}}, fins, 0.024f,
-               {.position = shoulder - Vec3{0.02f, 0, 0}, .rotation = Quat::AngleAxis(-22, Vec3::forward) * level});
+               {.position = shoulder - Vec3{0.02f, 0, 0}, .rotation = Quat::AngleAxis(-14, Vec3::forward) * level});
         const Vec3 hip = OnSkin(-0.2f, 140);
         AddFin({{-0.01f, 0.04f}, {0.08f, -0.03f}, {0.07f, -0.055f}, {-0.01f, -0.03f}}, fins, 0.016f,
                {.position = hip - Vec3{0.01f, 0, 0}, .rotation = Quat::AngleAxis(-30, Vec3::forward) * level});
@@ -135,39 +158,30 @@ private:
 
     // The lower jaw and the mouth that it closes over. Everything here swings on the hinge.
     void AddJaw() {
-        struct JawStation {
-            float z, widthShare, depth, top;
-        };
-        constexpr std::array<JawStation, 5> jaw{{{0.33f, 0.80f, 0.045f, -0.066f},
-                                                 {0.44f, 0.86f, 0.056f, -0.070f},
-                                                 {0.54f, 0.84f, 0.052f, -0.068f},
-                                                 {0.615f, 0.78f, 0.042f, -0.063f},
-                                                 {0.655f, 0.62f, 0.030f, -0.058f}}};
         std::vector<Vec2> rim;
         std::vector<Paint> bands;
         constexpr int points = 7; // A half disc: flat on top, where the tongue is.
+        rim.reserve(points);
+        bands.reserve(points);
         for (int i = 0; i < points; ++i) {
             const float angle = pi * static_cast<float>(i) / (points - 1);
             rim.push_back({std::cos(angle), -std::sin(angle)});
             bands.push_back(i == points - 1 ? Own(tonguePink, onJaw) : Tone(SharkTone::Belly, onJaw));
         }
         std::vector<Section> sections;
-        for (const JawStation& s : jaw)
+        sections.reserve(jawStations.size());
+        for (const JawStation& s : jawStations)
             sections.push_back({.z = s.z,
                                 .scale = {BodyAt(s.z).width * s.widthShare, s.depth * look.depth},
                                 .offset = {0, s.top * look.depth}});
         AddLoft(*mesh, rim, sections, Tone(SharkTone::Belly, onJaw), {}, bands);
-        jawTop = [jaw, this](float z) {
-            const auto& s = *std::ranges::min_element(jaw, {}, [z](const JawStation& j) { return std::abs(j.z - z); });
-            return Vec2{BodyAt(z).width * s.widthShare, s.top * look.depth};
-        };
-        hinge = {0, jaw.front().top * look.depth, jaw.front().z};
 
         // The roof of the mouth, which only shows when the jaw drops.
         std::vector<Vec2> roof;
-        for (const JawStation& s : jaw)
+        roof.reserve(jawStations.size() * 2);
+        for (const JawStation& s : jawStations)
             roof.push_back({BodyAt(s.z).width * s.widthShare * 0.9f, s.z});
-        for (auto s = jaw.rbegin(); s != jaw.rend(); ++s)
+        for (auto s = jawStations.rbegin(); s != jawStations.rend(); ++s)
             roof.push_back({-BodyAt(s->z).width * s->widthShare * 0.9f, s->z});
         AddSlab(*mesh, roof, 0.006f, Own(mouthPink),
                 {.position = {0, BodyAt(0.5f).rise - 0.09f * look.depth, 0}, .rotation = level});
@@ -179,13 +193,13 @@ private:
         const int first = mesh->TriangleCount();
         for (int i = 0; i < upper; ++i) {
             const float z = Lerp(0.42f, 0.645f, static_cast<float>(i) / static_cast<float>(upper - 1));
-            const Vec2 edge = jawTop(z);
+            const Vec2 edge = JawEdgeAt(z);
             AddCylinder(*mesh, 0.013f, 0, 0.034f, 3, Own(toothWhite),
                         {.position = {edge.x - 0.006f, edge.y - 0.016f, z}, .rotation = down});
         }
         for (int i = 0; i < upper - 1; ++i) {
             const float z = Lerp(0.44f, 0.63f, (static_cast<float>(i) + 0.5f) / static_cast<float>(upper - 1));
-            const Vec2 edge = jawTop(z);
+            const Vec2 edge = JawEdgeAt(z);
             AddCylinder(*mesh, 0.012f, 0, 0.03f, 3, Own(toothWhite, onJaw), {.position = {edge.x * 0.82f, edge.y, z}});
         }
         MirrorX(*mesh, first);
@@ -201,8 +215,8 @@ private:
         AddBall(*mesh, eyeRadius, 10, 5, Own(eyeWhite), {.position = eye});
         const Vec3 gaze = Vec3{0.3f, 0.8f, 0.52f}.Normalized();
         AddBall(*mesh, eyeRadius * 0.52f, 8, 4, Own(pupilBlack), {.position = eye + gaze * eyeRadius * 0.62f});
-        AddBox(*mesh, Vec3{0.08f, 0.016f, 0.03f} * look.eyes, Tone(SharkTone::Markings),
-               {.position = eye + Vec3{-0.006f, eyeRadius + 0.008f, 0.004f},
+        AddBox(*mesh, Vec3{0.085f, 0.012f, 0.03f} * look.eyes, Tone(SharkTone::Markings),
+               {.position = eye + Vec3{-0.008f, eyeRadius * 0.88f, 0.006f},
                 .rotation = Quat::AngleAxis(24, Vec3::forward) * Quat::AngleAxis(-12, Vec3::up)});
         for (const float z : {0.2f, 0.245f, 0.29f}) {
             const Vec3 slit = OnSkin(z, 92);
@@ -214,8 +228,6 @@ private:
 
     const SharkLook& look;
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
-    std::function<Vec2(float z)> jawTop; // Half the jaw's width and the height of its top, at z.
-    Vec3 hinge;
 };
 
 } // namespace

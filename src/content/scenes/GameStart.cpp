@@ -9,6 +9,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Fonts.h"
 
 void StartGame(const GameStart& start) {
     auto& settings = Engine::Get<Settings>();
@@ -20,8 +21,9 @@ void StartGame(const GameStart& start) {
     }
     for (const auto& [key, value] : start.settings)
         settings.Set(key, value);
-    // Loaded now, so that a bad translation stops the game before its first screen.
+    // Loaded now, so that a bad translation or a missing typeface stops the game before its first screen.
     Engine::Get<Localization>();
+    Engine::Get<Fonts>();
 
     PrepareSounds();
     RegisterGameScenes();

@@ -1,11 +1,16 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/models/SharkModels.h"
+#include "content/models/SharkMotion.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
 #include "content/sounds/Sounds.h"
+#include "platform/animation/Animator.h"
 #include "platform/localization/Localization.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Resources.h"
+#include "platform/render/Trail.h"
 #include "platform/scene/Scenes.h"
 #include "ui/lobby/LobbySwimmer.h"
 
@@ -19,6 +24,18 @@ void AddLobbyShark(Scene& scene) {
     SceneObject& shark = scene.Add("lobbyShark");
     SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
     body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
+    shark.Add<Animator>(MakeSharkMotion("body"));
+
+    // A wake on the water behind it, and its shadow below.
+    Trail& wake = shark.Add<Trail>();
+    wake.material = Material::Effect(Resources::Foam());
+    wake.surfaceHeight = 0.1f;
+    wake.lifetime = 2.5f;
+    wake.startWidth = 6;
+    wake.endWidth = 16;
+    wake.textureLength = 24;
+    wake.startColor = Color::white.WithAlpha(0.65f);
+    shark.Add<BlobShadow>().size = Vec2{0.3f, 1.1f} * lobbySharkScale;
     shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
         swimmer.center = {0, 0, -8};
         swimmer.width = 70;

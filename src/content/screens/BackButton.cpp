@@ -18,7 +18,7 @@ struct BackAnswered {
 void BackButton::OnFrame() {
     const Input& input = Engine::Get<Input>();
     // While a text field is being edited, Back only ends the edit.
-    if (!input.BackWentDown() || input.wantsTyping)
+    if (!input.BackWentDown() || input.IsTypingThisStep())
         return;
     BackAnswered& answered = Engine::Get<BackAnswered>();
     if (answered.step == Time::StepCount())

@@ -2,8 +2,10 @@
 
 #include "content/screens/BackButton.h"
 #include "content/screens/ThemeArt.h"
+#include "content/sounds/Sounds.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Icons.h"
+#include "platform/widgets/ScrollView.h"
 #include "ui/common/ViewTransitionEvents.h"
 
 #include <fmt/format.h>
@@ -36,11 +38,13 @@ Button& AddChunkyButton(SceneObject& parent, std::string name, Color color, Vec2
     ImageWidget& face = AddRoundedImage(object, "face", color, radius);
     face.lowerTint = Color::white.Shaded(theme.faceShade);
     face.Rectangle().Stretch({.bottom = theme.pressDepth});
-    return object.AddWith<Button>([&](Button& button) {
-        button.face = face.Rectangle();
-        button.pressDepth = theme.pressDepth;
-        button.targetGraphic = Handle<PaintedWidget>(face);
+    Button& button = object.AddWith<Button>([&](Button& added) {
+        added.face = face.Rectangle();
+        added.pressDepth = theme.pressDepth;
+        added.targetGraphic = Handle<PaintedWidget>(face);
     });
+    button.clicked.Bind(&button, [] { PlaySound(Sound::Button); });
+    return button;
 }
 
 TextWidget& AddButtonLabel(Button& button, std::string text, float size) {
@@ -150,11 +154,13 @@ Toggle& AddToggleRow(SceneObject& parent, std::string name, std::string text, bo
     label.alignment = Anchor::left;
     label.Rectangle().Stretch({.left = boxSize + theme.spacing});
 
-    return object.AddWith<Toggle>([&](Toggle& toggle) {
-        toggle.onMark = check.Object();
-        toggle.targetGraphic = Handle<PaintedWidget>(check);
-        toggle.SetOn(isOn);
+    Toggle& toggle = object.AddWith<Toggle>([&](Toggle& added) {
+        added.onMark = check.Object();
+        added.targetGraphic = Handle<PaintedWidget>(check);
+        added.SetOn(isOn);
     });
+    toggle.changed.Bind(&toggle, [](bool) { PlaySound(Sound::Toggle); });
+    return toggle;
 }
 
 Slider& AddSliderRow(SceneObject& parent, std::string name, std::string text, float minValue, float maxValue,
@@ -237,6 +243,26 @@ StackLayout& AddRow(SceneObject& parent, std::string name, float spacing) {
         row.spacing = spacing;
         row.alignment = Anchor::center;
     });
+}
+
+StackLayout& AddScrollColumn(SceneObject& parent, std::string name, Vec2 size, float spacing) {
+    constexpr float thumbWidth = 10;
+    WidgetRect& view = AddRect(parent, std::move(name), size);
+    view.Object().Add<ClipMask>();
+    StackLayout& rows = AddColumn(view.Object(), "content", spacing);
+    rows.fitsContent = true;
+    rows.padding = Insets::Sides(thumbWidth * 2, spacing / 2);
+    rows.Rectangle().SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top).SetSizeDelta({0, 0});
+
+    WidgetRect& rail = AddStretched(view.Object(), "rail", {.left = size.x - thumbWidth});
+    rail.SetAnchors({1, 0}, {1, 1}).SetOffsets({-thumbWidth, 0}, {0, 0});
+    rail.ignoresLayout = true;
+    ImageWidget& thumb = AddRoundedImage(rail.Object(), "thumb", theme.mutedText.WithAlpha(0.7f), thumbWidth / 2);
+    view.Object().AddWith<ScrollView>([&](ScrollView& scroll) {
+        scroll.content = rows.Rectangle();
+        scroll.thumb = thumb.Rectangle();
+    });
+    return rows;
 }
 
 Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize) {

@@ -54,6 +54,9 @@ TextField& AddTextField(SceneObject& parent, std::string name, std::string place
 // A column or row that places the children added to it afterwards.
 StackLayout& AddColumn(SceneObject& parent, std::string name, float spacing = mainTheme.spacing);
 StackLayout& AddRow(SceneObject& parent, std::string name, float spacing = mainTheme.spacing);
+// A list that scrolls when its rows outgrow it: add the rows to the column that this gives, which is as long as they
+// are. A thin thumb at the right edge shows where the view is.
+StackLayout& AddScrollColumn(SceneObject& parent, std::string name, Vec2 size, float spacing = mainTheme.spacing);
 
 // A window over a dimmed backdrop: a panel with a title, a close button at its top right corner that also answers
 // Back, and a body column to fill. Closing plays the outro of a ViewTransitionEvents on the root if it has one, and

@@ -23,10 +23,11 @@ void DelayedEvent::InvokeDelayed() {
 }
 
 Routine DelayedEvent::Count() {
-    for (float elapsed = 0, remaining = delayInSeconds; elapsed < delayInSeconds;) {
+    // Summed in double, since floats would make sixty sixtieths fall short of a second.
+    for (double elapsed = 0, remaining = delayInSeconds; !Time::HasReached(elapsed, delayInSeconds);) {
         elapsed += Time::RealDelta();
         remaining -= Time::RealDelta();
-        Show(directionToCount == CountDirection::CountUp ? elapsed : remaining);
+        Show(static_cast<float>(directionToCount == CountDirection::CountUp ? elapsed : remaining));
         co_await NextFrame();
     }
     TriggerHandlers();

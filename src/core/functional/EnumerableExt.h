@@ -31,10 +31,11 @@ template <std::ranges::viewable_range R, class F>
 auto Bind(R&& list, F func) {
     using Bound = std::invoke_result_t<F&, std::ranges::range_reference_t<R>>;
     if constexpr (OptionExt::AnOption<Bound>) {
-        using T = typename std::remove_cvref_t<Bound>::ValueType;
-        return std::forward<R>(list) | std::views::transform(std::move(func)) |
-               std::views::filter([](const Option<T>& option) { return OptionExt::IsSome(option); }) |
-               std::views::transform([](const Option<T>& option) { return OptionExt::ValueUnsafe(option); });
+        // Joined rather than filtered, since a filter would call the function again to read what it let through.
+        return std::forward<R>(list) | std::views::transform([func = std::move(func)](auto&& t) {
+                   return func(std::forward<decltype(t)>(t)).AsEnumerable();
+               }) |
+               std::views::join;
     } else {
         return std::forward<R>(list) | std::views::transform(std::move(func)) | std::views::join;
     }
@@ -137,7 +138,7 @@ Option<ElementOf<R>> FirstOrNone(R&& source) {
 template <std::ranges::input_range R>
 Option<ElementOf<R>> FirstOrNone(const R* source) {
     if (!source)
-        throw NullValue("source", "Value cannot be null.");
+        throw NullValue("source", "there is no sequence to take the first element of");
     return FirstOrNone(*source);
 }
 

@@ -15,13 +15,13 @@ namespace Qeld {
 // A value may be null where its type can say "nothing": a null pointer, an empty smart pointer or function, or a
 // handle whose object is missing. An Option never holds such a value as present.
 template <class T>
-concept Nullable = std::is_pointer_v<T> || requires(const T& value) {
-    { value == nullptr } -> std::convertible_to<bool>;
-};
+concept Nullable = std::is_pointer_v<T> || (!std::is_array_v<T> && requires(const T& value) {
+                       { value == nullptr } -> std::convertible_to<bool>;
+                   });
 
 template <class T>
 constexpr bool IsNull(const T& value) {
-    if constexpr (Nullable<T>)
+    if constexpr (Nullable<std::remove_cvref_t<T>>)
         return value == nullptr;
     else
         return false;
@@ -83,7 +83,7 @@ public:
     // Throws if the value has become null since the Some was made, as a handle does when its object dies.
     Option(Some<T> some) : value(some.Value()) {
         if (IsNull(*value))
-            throw NullValue("", "Value cannot be null.");
+            throw NullValue("", "a Some whose value has become null");
     }
 
     // A null gives the absent option.

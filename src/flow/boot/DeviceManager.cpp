@@ -69,7 +69,10 @@ void DeviceManager::SetQuality() {
     const int memory = device.MemoryMegabytes();
     const QualityChoice choice = ChooseQuality(screen.width, screen.height, memory);
     SetQualityLevel(choice.level);
-    choice.isFullResolution ? ResolutionManager::SetFullRes() : ResolutionManager::SetHalfRes();
+    if (choice.isFullResolution)
+        ResolutionManager::SetFullRes();
+    else
+        ResolutionManager::SetHalfRes();
     LogInfo("Current System Memory: {}", memory);
 }
 

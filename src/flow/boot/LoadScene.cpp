@@ -31,7 +31,7 @@ Routine LoadScene::LoadWhenDue() {
     StoredSettings& stored = Engine::Get<StoredSettings>();
     const bool hasLoggedIn = stored.HasKey("CompletedFirstLogin");
     if (hasLoggedIn || stored.HasKey("StageOnboardingComplete")) {
-        // A player who has played before, perhaps on another device, has no onboarding left to do.
+        // Someone who has logged in before has been through both onboardings already.
         if (hasLoggedIn) {
             stored.Set("LobbyOnboardingComplete", 0);
             stored.Set("StageOnboardingComplete", 0);

@@ -29,7 +29,7 @@ void SunsetNotices::OnStart() {
         impendingSunsetCloseButton->clicked.Add(this, &SunsetNotices::CloseImpendingNotice);
     }
     // Once passed, the date stays passed even if the device's clock is put back.
-    if (sunsetDate && DateTime::UtcNow() > *sunsetDate)
+    if (sunsetDate.dateTime && DateTime::UtcNow() > *sunsetDate.dateTime)
         Stored().Set(sunsetKey, "true");
     if (Stored().GetString(sunsetKey) == "true")
         sunsetPanel->SetActive(true);

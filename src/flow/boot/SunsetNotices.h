@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/base/DateTime.h"
+#include "core/io/UDateTime.h"
 #include "platform/scene/Component.h"
-
-#include <optional>
 
 class Button;
 
@@ -12,7 +10,7 @@ class Button;
 class SunsetNotices : public Component {
 public:
     // In UTC. Without one, and so also for a text that could not be read, the service never ends.
-    std::optional<DateTime> sunsetDate;
+    UDateTime sunsetDate;
     Handle<SceneObject> impendingSunsetPanel;
     Handle<Button> impendingSunsetCloseButton;
     Handle<SceneObject> sunsetPanel; // Cannot be closed.

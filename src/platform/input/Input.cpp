@@ -17,6 +17,9 @@ void Input::QueueKeyPress(Key key) {
 }
 
 void Input::Advance() {
+    isTypingThisStep = wantsTyping;
+    SetTyping(wantsTyping);
+    unblocked.SetTyping(wantsTyping);
     BeginStep();
     unblocked.BeginStep();
     if (isBlocked)

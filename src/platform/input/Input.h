@@ -32,6 +32,8 @@ public:
 
     // Set while a text field is being edited, so that the window can bring up the system's ways of typing.
     bool wantsTyping = false;
+    // Whether a field was being edited as this step began. Its keys, Back among them, are then the field's.
+    bool IsTypingThisStep() const { return isTypingThisStep; }
 
 private:
     void Advance();
@@ -39,4 +41,5 @@ private:
     std::deque<InputEvent> queue;
     InputState unblocked;
     bool isBlocked = false;
+    bool isTypingThisStep = false;
 };

@@ -178,6 +178,8 @@ void InputPump::Pump() {
             case SDL_WINDOWEVENT_MAXIMIZED:
                 setMinimised(false);
                 break;
+            default:
+                break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -219,6 +221,8 @@ void InputPump::Pump() {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             Gamepads::Press(event.cbutton);
+            break;
+        default:
             break;
         }
     }

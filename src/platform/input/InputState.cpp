@@ -87,7 +87,7 @@ void InputState::Take(const KeyInput& key) {
         return;
     if (key.isDown) {
         keystrokes.push_back({.key = key.key});
-        hasKeyboardController |= std::ranges::count(controllerKeys, key.key) > 0;
+        hasKeyboardController |= !isTyping && std::ranges::count(controllerKeys, key.key) > 0;
     }
     if (key.isDown != IsHeld(key.key)) {
         held[Index(key.key)] = key.isDown;

@@ -55,6 +55,8 @@ protected:
     friend class Input;
 
     void BeginStep();
+    // While the player types, letters are only letters: they make no controller of the keyboard.
+    void SetTyping(bool typing) { isTyping = typing; }
     // Whether the event would undo something that this step has yet to show.
     bool MustWait(const InputEvent& event) const;
     void Apply(const InputEvent& event);
@@ -77,4 +79,5 @@ private:
     Vec2 pointerPosition, stick;
     float wheel = 0;
     bool hasGamepad = false, hasKeyboardController = false;
+    bool isTyping = false;
 };

@@ -49,6 +49,9 @@ void Canvas::LayOut() {
 }
 
 void Canvas::Draw(DrawList& list, const CameraView& view) {
+    // A canvas inside another is drawn with it.
+    if (Rectangle().FindCanvas() != this)
+        return;
     if (needsLayout)
         LayOut();
     WidgetPainter::PaintCanvas(*this, list);

@@ -90,18 +90,26 @@ float Fonts::Advance(char32_t character) {
     return advances[character] = advance;
 }
 
+float Fonts::Kerning(char32_t left, char32_t right) {
+    FT_Face face = library->letters;
+    if (!FT_HAS_KERNING(face) || Icons::IsIcon(left) || Icons::IsIcon(right))
+        return 0;
+    const uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
+    if (const auto found = kernings.find(pair); found != kernings.end())
+        return found->second;
+    FT_Vector kerning{};
+    const FT_UInt leftIndex = FT_Get_Char_Index(face, left), rightIndex = FT_Get_Char_Index(face, right);
+    if (leftIndex == 0 || rightIndex == 0 ||
+        FT_Get_Kerning(face, leftIndex, rightIndex, FT_KERNING_UNSCALED, &kerning) != 0)
+        kerning = {};
+    return kernings[pair] = static_cast<float>(kerning.x) / static_cast<float>(face->units_per_EM);
+}
+
 const GlyphImage& Fonts::Image(char32_t character, int pixelSize, float outline) {
     const Key key{character, std::clamp(pixelSize, 1, 512), std::max(0, RoundToInt(outline * 4))};
     if (const auto found = images.find(key); found != images.end())
         return found->second;
     return images[key] = Draw(key);
-}
-
-std::vector<const Texture*> Fonts::Pages() const {
-    std::vector<const Texture*> found;
-    for (const auto& page : pages)
-        found.push_back(page.get());
-    return found;
 }
 
 GlyphImage Fonts::Draw(const Key& key) {
@@ -150,7 +158,7 @@ GlyphImage Fonts::Store(int width, int height, int pitch, const unsigned char* c
         const std::span<Pixel> pixels = page.EditRow(y + height - 1 - row);
         const unsigned char* source = coverage + static_cast<ptrdiff_t>(row) * pitch;
         for (int column = 0; column < width; ++column)
-            pixels[static_cast<size_t>(x + column)] = {255, 255, 255, source[column]};
+            pixels[static_cast<size_t>(x) + static_cast<size_t>(column)] = {255, 255, 255, source[column]};
     }
     cursorX += width + 2 * padding;
     shelfHeight = std::max(shelfHeight, height + 2 * padding);

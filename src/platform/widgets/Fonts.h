@@ -25,6 +25,8 @@ public:
     ~Fonts();
 
     float Advance(char32_t character);
+    // What to add to the advance of `left` when `right` follows it; letters only.
+    float Kerning(char32_t left, char32_t right);
     // Above and below the baseline, and from one baseline to the next.
     float Ascent() const { return ascent; }
     float Descent() const { return descent; }
@@ -32,9 +34,6 @@ public:
 
     // `outline` is the width of the dark edge in pixels; with 0 this is the letter itself.
     const GlyphImage& Image(char32_t character, int pixelSize, float outline);
-
-    // The atlas pages so far, for a look at them.
-    std::vector<const Texture*> Pages() const;
 
 private:
     struct Library;
@@ -50,6 +49,7 @@ private:
 
     std::unique_ptr<Library> library;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<uint64_t, float> kernings;
     std::map<Key, GlyphImage> images;
     std::vector<std::shared_ptr<Texture>> pages;
     // Shelf packing on the newest page: the shelf's bottom row and height, and the next free column.

@@ -47,11 +47,22 @@ void ScrollView::Arrange() {
     WidgetRect* moved = content.Get();
     if (!moved)
         return;
-    const Vec2 start = isHorizontal ? Anchor::left : Anchor::top;
-    const Vec2 size = moved->Size();
-    if (moved->AnchorMin() != moved->AnchorMax() || moved->AnchorMin() != start || moved->Pivot() != start)
-        moved->SetAnchors(start, start).SetPivot(start);
-    moved->SetSizeDelta(size).SetAnchoredPosition(isHorizontal ? Vec2{-offset, 0} : Vec2{0, offset});
+    // Along the scroll the content is pinned to the start; across it keeps its own anchors, so a list can span the
+    // width of its view.
+    Vec2 min = moved->AnchorMin(), max = moved->AnchorMax(), pivot = moved->Pivot();
+    Vec2 position = moved->AnchoredPosition();
+    if (isHorizontal) {
+        min.x = max.x = pivot.x = 0;
+        position.x = -offset;
+    } else {
+        min.y = max.y = pivot.y = 1;
+        position.y = offset;
+    }
+    if (min != moved->AnchorMin() || max != moved->AnchorMax())
+        moved->SetAnchors(min, max);
+    if (pivot != moved->Pivot())
+        moved->SetPivot(pivot);
+    moved->SetAnchoredPosition(position);
     if (WidgetRect* bar = thumb.Get()) {
         const float length = Length(*moved);
         const float shown = length > 0 ? std::min(1.0f, Length(Rectangle()) / length) : 1;

@@ -8,6 +8,8 @@ namespace {
 using Lines = std::vector<TextBlock::Line>;
 
 void Append(Fonts& fonts, TextBlock::Line& line, char32_t character) {
+    if (!line.glyphs.empty())
+        line.width += fonts.Kerning(line.glyphs.back().character, character);
     line.glyphs.push_back({character, line.width});
     line.width += fonts.Advance(character);
 }
@@ -26,8 +28,8 @@ Lines Break(Fonts& fonts, const std::u32string& characters, float maxWidth) {
     std::u32string word;
     const auto flushWord = [&] {
         float wordWidth = 0;
-        for (const char32_t c : word)
-            wordWidth += fonts.Advance(c);
+        for (size_t i = 0; i < word.size(); ++i)
+            wordWidth += fonts.Advance(word[i]) + (i > 0 ? fonts.Kerning(word[i - 1], word[i]) : 0);
         TextBlock::Line* line = &lines.back();
         if (!line->glyphs.empty() && line->width + wordWidth > maxWidth) {
             TrimEnd(fonts, *line);

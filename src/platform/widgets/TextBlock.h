@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/widgets/TextWidget.h"
+#include "platform/render/DrawList.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ struct TextBlock {
     float size = 0;                              // After shrinking.
     Vec2 extent;                                 // Of the letters, outline and drop included, in layout units.
     float ascent = 0, lineStep = 0, descent = 0; // Shares of the size.
+
+    // The triangles of the letters in the widget's own space, kept while nothing that shapes them changes.
+    struct Looks {
+        int pixelSize = 0;
+        Rect area;
+        Vec2 alignment;
+        Color color, lowerTint, outlineColor;
+        float arcRadius = 0;
+        bool operator==(const Looks&) const = default;
+    };
+    struct Mesh {
+        const Texture* page = nullptr;
+        std::vector<DrawVertex> vertices;
+        std::vector<uint32_t> corners;
+    };
+    std::optional<Looks> paintedLooks;
+    std::vector<Mesh> meshes; // In drawing order: drop, outline, letters.
 
     static std::shared_ptr<TextBlock> Make(Fonts& fonts, const Request& request);
 };

@@ -1,10 +1,25 @@
 #include "platform/widgets/TextWidget.h"
 
+#include "platform/base/Log.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/TextBlock.h"
 #include "platform/widgets/WidgetPainter.h"
+
+namespace {
+
+// Glyphs are drawn at a few sizes only, steps of an eighth apart above the smallest, so that a text that zooms with the
+// camera does not fill the atlas with every size it passes; the step is too small to see.
+int AtlasSize(float pixels) {
+    constexpr float exact = 20, step = 1.125f;
+    if (!(pixels > exact))
+        return std::max(1, RoundToInt(pixels));
+    const float steps = std::round(std::log(pixels / exact) / std::log(step));
+    return std::min(512, RoundToInt(exact * std::pow(step, steps)));
+}
+
+} // namespace
 
 Vec2 TextWidget::TextSize() const {
     return Block().extent;
@@ -35,18 +50,34 @@ void TextWidget::Arrange() {
 }
 
 void TextWidget::Paint(WidgetPainter& painter) {
-    const TextBlock& shown = Block();
+    // Only the cache of triangles changes.
+    auto& shown = const_cast<TextBlock&>(Block());
     if (shown.lines.empty() || shown.size <= 0)
         return;
+    const int pixelSize = AtlasSize(shown.size * painter.PixelsPerUnit());
+    const TextBlock::Looks looks{.pixelSize = pixelSize,
+                                 .area = Rectangle().Area(),
+                                 .alignment = alignment,
+                                 .color = color,
+                                 .lowerTint = lowerTint,
+                                 .outlineColor = outlineColor,
+                                 .arcRadius = arcRadius};
+    if (shown.paintedLooks != looks) {
+        shown.paintedLooks = looks;
+        BuildMeshes(shown);
+    }
+    for (const TextBlock::Mesh& mesh : shown.meshes)
+        painter.Triangles(mesh.page, mesh.vertices, mesh.corners);
+}
+
+void TextWidget::BuildMeshes(TextBlock& shown) const {
+    const TextBlock::Looks& looks = *shown.paintedLooks;
     Fonts& fonts = Engine::Get<Fonts>();
-    const float pixelsPerUnit = painter.PixelsPerUnit();
-    const int pixelSize = std::clamp(RoundToInt(shown.size * pixelsPerUnit), 1, 512);
     // Layout units to a pixel of the glyphs' pictures.
-    const float unitsPerPixel = shown.size / static_cast<float>(pixelSize);
+    const float unitsPerPixel = shown.size / static_cast<float>(looks.pixelSize);
     const float outlinePixels = outline * shown.size / unitsPerPixel;
 
-    const Rect area = Rectangle().Area();
-    const Vec2 middle = area.Center();
+    const Vec2 middle = looks.area.Center();
     const auto bend = [&](Vec2 point) {
         if (arcRadius == 0)
             return point;
@@ -70,19 +101,24 @@ void TextWidget::Paint(WidgetPainter& painter) {
         passes.push_back({outlinePixels, {}, true});
     passes.push_back({0, {}, false});
 
-    // Each pass groups its glyphs by atlas page, so that a line costs a draw call or two.
+    // Each pass groups its glyphs by atlas page, so that a text costs a draw call or two.
+    shown.meshes.clear();
     for (const Pass& pass : passes) {
-        std::map<const Texture*, std::pair<std::vector<DrawVertex>, std::vector<uint32_t>>> byPage;
+        const size_t firstOfPass = shown.meshes.size();
         for (size_t index = 0; index < shown.lines.size(); ++index) {
             const Vec2 origin = LineOrigin(index) + pass.shift;
             for (const TextBlock::Glyph& glyph : shown.lines[index].glyphs) {
-                const GlyphImage& image = fonts.Image(glyph.character, pixelSize, pass.outlineWidth);
+                const GlyphImage& image = fonts.Image(glyph.character, looks.pixelSize, pass.outlineWidth);
                 if (!image.texture)
                     continue;
-                auto& [vertices, corners] = byPage[image.texture];
+                auto mesh =
+                    std::find_if(shown.meshes.begin() + static_cast<ptrdiff_t>(firstOfPass), shown.meshes.end(),
+                                 [&](const TextBlock::Mesh& candidate) { return candidate.page == image.texture; });
+                if (mesh == shown.meshes.end())
+                    mesh = shown.meshes.insert(mesh, {.page = image.texture});
                 const Vec2 corner = origin + Vec2{glyph.x * shown.size, 0} + image.offset * unitsPerPixel;
                 const Vec2 size = image.size * unitsPerPixel;
-                const auto first = static_cast<uint32_t>(vertices.size());
+                const auto first = static_cast<uint32_t>(mesh->vertices.size());
                 const std::array<Vec2, 4> points{corner, corner + Vec2{size.x, 0}, corner + size,
                                                  corner + Vec2{0, size.y}};
                 const std::array<Vec2, 4> uvs{image.uv.min, Vec2{image.uv.max.x, image.uv.min.y}, image.uv.max,
@@ -91,13 +127,11 @@ void TextWidget::Paint(WidgetPainter& painter) {
                     const Vec2 at = bend(points[i]);
                     const Color shade =
                         pass.isOutline ? outlineColor : Lerp(lower, upper, InverseLerp(bottom, top, points[i].y));
-                    vertices.push_back({Vec3{at.x, at.y, 0}, uvs[i], shade});
+                    mesh->vertices.push_back({Vec3{at.x, at.y, 0}, uvs[i], shade});
                 }
-                corners.insert(corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                mesh->corners.insert(mesh->corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             }
         }
-        for (const auto& [page, triangles] : byPage)
-            painter.Triangles(page, triangles.first, triangles.second);
     }
 }
 
@@ -111,8 +145,16 @@ const TextBlock& TextWidget::Block() const {
                                .drop = drop,
                                .wraps = wraps,
                                .room = {fit == Fit::Width ? -1 : room.x, fit == Fit::Height ? -1 : room.y}};
-    if (!block || block->request != request)
+    if (!block || block->request != request) {
         block = TextBlock::Make(Engine::Get<Fonts>(), request);
+        // Content should give the text more room or leave it more shrink; say so once, where it can be found.
+        const Vec2 extent = block->extent;
+        const bool overflows = (request.room.x >= 0 && extent.x > request.room.x + 0.5f) ||
+                               (request.room.y >= 0 && extent.y > request.room.y + 0.5f);
+        if (overflows && !std::exchange(hasWarnedOfOverflow, true))
+            LogWarning("{}: \"{}\" needs {}×{} but has {}×{}", Path(), text, RoundToInt(extent.x), RoundToInt(extent.y),
+                       RoundToInt(room.x), RoundToInt(room.y));
+    }
     return *block;
 }
 

@@ -43,8 +43,11 @@ public:
 private:
     const TextBlock& Block() const;
     Vec2 LineOrigin(size_t line) const;
+    // For the looks that the block was last painted with.
+    void BuildMeshes(TextBlock& shown) const;
 
     mutable std::shared_ptr<TextBlock> block;
+    mutable bool hasWarnedOfOverflow = false;
 };
 
 // Gives the text on its object the translation of a term as it wakes.

@@ -22,10 +22,9 @@ Color WidgetPainter::Tinted(Color color) const {
 }
 
 float WidgetPainter::PixelsPerUnit() const {
-    const Vec3 origin = ToOutput({}), up = ToOutput({0, 1, 0});
-    if (canvas.space == CanvasSpace::World)
-        return (up - origin).Length() * Engine::Get<Screen>().Size().y / 100;
-    return (up - origin).Length();
+    const Vec3 origin = placement.ToOuter(Vec3{}), up = placement.ToOuter(Vec3{0, 1, 0});
+    const auto from = canvas.WorldToScreen(origin), to = canvas.WorldToScreen(up);
+    return from && to ? Distance(*from, *to) : 1;
 }
 
 void WidgetPainter::Quad(const Texture* texture, Rect area, Rect uv, Color top, Color bottom) {
@@ -77,7 +76,7 @@ void WidgetPainter::Paint(SceneObject& object, Layer layer) {
     if (const auto* control = object.Find<Control>(); control && control->IsRunning() && !control->interactable)
         layer.greyed = true;
     if (const auto* mask = object.Find<ClipMask>(); mask && mask->IsRunning() && area) {
-        const Rect bounds = ScreenBounds(*area).value_or(Rect{});
+        const Rect bounds = area->ScreenBounds().value_or(Rect{});
         layer.clip = layer.clip ? layer.clip->Intersection(bounds) : bounds;
         if (layer.clip->IsEmpty())
             return;
@@ -102,18 +101,6 @@ Vec3 WidgetPainter::ToOutput(Vec3 local) const {
         return world;
     const Vec2 screen = canvas.WorldToScreen(world).value_or(Vec2{-1e6f, -1e6f});
     return {screen.x, screen.y, 0};
-}
-
-std::optional<Rect> WidgetPainter::ScreenBounds(const WidgetRect& area) const {
-    const Rect local = area.Area();
-    std::optional<Rect> bounds;
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const auto screen = area.LocalToScreen(corner);
-        if (!screen)
-            return std::nullopt;
-        bounds = bounds ? bounds->Including(*screen) : Rect{*screen, *screen};
-    }
-    return bounds;
 }
 
 DrawList::Style WidgetPainter::Style(const Texture* texture) const {

@@ -35,7 +35,6 @@ private:
     WidgetPainter(Canvas& canvas, DrawList& list) : canvas(canvas), list(list) {}
     void Paint(SceneObject& object, Layer layer);
     Vec3 ToOutput(Vec3 local) const;
-    std::optional<Rect> ScreenBounds(const WidgetRect& area) const;
     DrawList::Style Style(const Texture* texture) const;
 
     Canvas& canvas;

@@ -16,22 +16,11 @@ namespace {
 
 struct Seen {
     SceneObject* object;
-    Rect inView; // The part on the screen, in pixels.
+    Rect inView; // The part on the screen, in pixels; empty for what a scroll view holds out of view.
 };
 
-std::optional<Rect> ScreenBounds(const WidgetRect& rect) {
-    const Rect local = rect.Area();
-    std::optional<Rect> bounds;
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const auto screen = rect.LocalToScreen(corner);
-        if (!screen)
-            return std::nullopt;
-        bounds = bounds ? bounds->Including(*screen) : Rect{*screen, *screen};
-    }
-    return bounds;
-}
-
-void Collect(SceneObject& object, Rect clip, std::vector<Seen>& seen) {
+// `scrolled` gathers what a scroll view hides, which scrolling would bring into view.
+void Collect(SceneObject& object, Rect clip, bool isInScroll, std::vector<Seen>& seen, std::vector<Seen>* scrolled) {
     const auto* rect = object.Find<WidgetRect>();
     if (!rect || !rect->IsRunning())
         return;
@@ -40,24 +29,28 @@ void Collect(SceneObject& object, Rect clip, std::vector<Seen>& seen) {
         return;
     if (const auto* group = object.Find<CanvasGroup>(); group && group->IsRunning() && group->alpha <= 0)
         return;
-    const auto bounds = ScreenBounds(*rect);
+    const auto bounds = rect->ScreenBounds();
     if (!bounds)
         return;
     const Rect inView = bounds->Intersection(clip);
     if (!inView.IsEmpty())
         seen.push_back({&object, inView});
-    if (const auto* mask = object.Find<ClipMask>(); mask && mask->IsRunning())
+    else if (isInScroll && scrolled)
+        scrolled->push_back({&object, {}});
+    if (const auto* mask = object.Find<ClipMask>(); mask && mask->IsRunning()) {
         clip = inView;
+        isInScroll = isInScroll || object.Find<ScrollView>();
+    }
     for (SceneObject* child : object.Children())
         if (child->IsActive())
-            Collect(*child, clip, seen);
+            Collect(*child, clip, isInScroll, seen, scrolled);
 }
 
-std::vector<Seen> SeenNow() {
+std::vector<Seen> SeenNow(std::vector<Seen>* scrolled = nullptr) {
     const Rect screen{{}, Engine::Get<Screen>().Size()};
     std::vector<Seen> seen;
     for (Canvas* canvas : Engine::Get<Widgets>().ScreenCanvases())
-        Collect(canvas->Object(), screen, seen);
+        Collect(canvas->Object(), screen, false, seen, scrolled);
     return seen;
 }
 
@@ -90,6 +83,17 @@ SceneObject* FindVisible(std::string_view pathEnd) {
         if (EndsWith(seen.object->Path(), pathEnd))
             found = seen.object;
     return found;
+}
+
+SceneObject* FindShown(std::string_view pathEnd) {
+    std::vector<Seen> scrolled;
+    SeenNow(&scrolled);
+    if (SceneObject* found = FindVisible(pathEnd))
+        return found;
+    for (const Seen& seen : scrolled)
+        if (EndsWith(seen.object->Path(), pathEnd))
+            return seen.object;
+    return nullptr;
 }
 
 std::vector<SceneObject*> Usable() {

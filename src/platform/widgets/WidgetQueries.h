@@ -17,6 +17,8 @@ namespace WidgetQueries {
 std::vector<SceneObject*> Visible();
 // The topmost visible object whose path ends in these whole names: "playButton", "stageSelectView/playButton".
 SceneObject* FindVisible(std::string_view pathEnd);
+// The same, or failing that the first match that a scroll view holds out of view, which ScrollIntoView can bring in.
+SceneObject* FindShown(std::string_view pathEnd);
 // The visible controls and drag areas that are usable and that the pointer can reach.
 std::vector<SceneObject*> Usable();
 

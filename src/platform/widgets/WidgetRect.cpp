@@ -205,3 +205,15 @@ WidgetRect& AddRect(SceneObject& parent, std::string name, Vec2 size) {
     WidgetRect& rect = parent.AddChild(std::move(name)).Add<WidgetRect>();
     return rect.Pin(Anchor::center).SetSizeDelta(size);
 }
+
+std::optional<Rect> WidgetRect::ScreenBounds() const {
+    const Rect local = Area();
+    std::optional<Rect> bounds;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const std::optional<Vec2> screen = LocalToScreen(corner);
+        if (!screen)
+            return std::nullopt;
+        bounds = bounds ? bounds->Including(*screen) : Rect{*screen, *screen};
+    }
+    return bounds;
+}

@@ -53,6 +53,8 @@ public:
     Canvas* FindCanvas() const;
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     std::optional<Vec2> LocalToScreen(Vec2 localPoint) const;
+    // The screen's pixels that the rectangle covers, as a box; nothing where its plane cannot be seen.
+    std::optional<Rect> ScreenBounds() const;
 
     // Brings this rectangle and the active ones below it up to date. The engine does so before it is needed.
     void LayOut();

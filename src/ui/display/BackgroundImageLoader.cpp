@@ -1,25 +1,9 @@
 #include "ui/display/BackgroundImageLoader.h"
 
-#include "platform/base/Log.h"
+#include "core/ui/SpriteUtilities.h"
 #include "platform/render/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ImageWidget.h"
-
-namespace {
-
-// The whole texture, pinned at its lower left corner.
-Sprite SpriteFromTexture(const std::string& path) {
-    const auto texture = Resources::LoadTexture(path);
-    if (!texture) {
-        LogWarning("Could not find texture at path : {}", path);
-        return {};
-    }
-    Sprite sprite = Sprite::Whole(texture);
-    sprite.pivot = {0, 0};
-    return sprite;
-}
-
-} // namespace
 
 void BackgroundImageLoader::OnStart() {
     SetDevicePrefix();
@@ -38,7 +22,8 @@ void BackgroundImageLoader::SetDevicePrefix() {
 
 void BackgroundImageLoader::Load() {
     loadedPath = fmt::format("{}{}", baseResourcesPath, devicePostfix);
-    currentScreen = isTexture ? SpriteFromTexture(loadedPath) : Resources::LoadSprite(loadedPath);
+    currentScreen =
+        isTexture ? SpriteUtilities::CreateSpriteFromResources(loadedPath) : Resources::LoadSprite(loadedPath);
     screenHolder->sprite = currentScreen;
 }
 

@@ -50,6 +50,18 @@ TEST(MeshKitTest, SolidsAreClosedFaceOutwardAndHoldAboutTheirShape) {
     }
 }
 
+TEST(MeshKitTest, ShapesThatCannotCloseAreRefused) {
+    Mesh mesh;
+    const std::array<Vec2, 2> line{{{0, 0}, {1, 0}}};
+    const std::array<Section, 2> ends{{{.z = 0}, {.z = 1}}};
+    EXPECT_THROW(AddLoft(mesh, line, ends, plain), std::invalid_argument);
+    EXPECT_THROW(AddLoft(mesh, arrowOutline, std::span(ends).first(1), plain), std::invalid_argument);
+    EXPECT_THROW(AddLathe(mesh, line, 2, plain), std::invalid_argument);
+    EXPECT_THROW(AddTorus(mesh, 1, 0.2f, 8, 2, plain), std::invalid_argument);
+    EXPECT_THROW(MirroredOutline(line, {}, plain), std::invalid_argument);
+    EXPECT_EQ(mesh.TriangleCount(), 0);
+}
+
 TEST(MeshKitTest, MirrorsStayClosedAndOutward) {
     Mesh mesh;
     const int fin = mesh.TriangleCount();

@@ -105,6 +105,21 @@ TEST_F(Builders, BackClosesOnlyTheTopmostWindow) {
     EXPECT_TRUE(WidgetQueries::ReachablePoint(screen.play->Object()));
 }
 
+TEST_F(Builders, BackWhileTypingOnlyEndsTheEdit) {
+    // A field made before the window hears the step's keys first.
+    SceneObject& earlier = SceneObject::Create("earlier");
+    AddScreenCanvas(earlier);
+    TextField& field = AddTextField(earlier, "field", "", 10);
+    const SampleScreen screen = SampleScreen::Build();
+    Step();
+    field.BeginEdit();
+    Step();
+    Engine::Get<Input>().QueueKeyPress(Key::Escape);
+    Step(3);
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_TRUE(screen.window.root->IsActiveSelf());
+}
+
 TEST_F(Builders, TheCloseButtonClosesItsWindow) {
     const SampleScreen screen = SampleScreen::Build();
     Step();

@@ -1,5 +1,6 @@
 #include "core/behaviours/DelayedCalls.h"
 #include "core/behaviours/DestroyTimed.h"
+#include "core/behaviours/DisableOnStateEnd.h"
 #include "core/behaviours/DisableTimed.h"
 #include "core/behaviours/EnabledConstraint.h"
 #include "core/behaviours/HandlerEventComponent.h"
@@ -8,6 +9,7 @@
 #include "core/behaviours/TimedEvent.h"
 #include "core/behaviours/ToggleAction.h"
 #include "core/behaviours/Waits.h"
+#include "platform/animation/Animator.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -186,6 +188,21 @@ TEST_F(Behaviours, DelayedCallsComeDueOnGameTimeForInactiveOwnersButNotEndedOnes
     DestroyNow(sleeper);
     RunFor(1);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Behaviours, DisableOnStateEndHidesAtTheFirstUpdatePastFourFifths) {
+    SceneObject& splash = SceneObject::Create("Splash");
+    auto& animator = splash.Add<Animator>(
+        AnimatorGraph()
+            .State("Rest")
+            .State("Burst", AnimationClip().Lasting(1), {.behaviour = std::make_shared<DisableOnStateEnd>()})
+            .Share());
+    Step();
+    animator.Play("Burst");
+    RunFor(0.79);
+    EXPECT_TRUE(splash.IsActiveSelf());
+    RunFor(0.03);
+    EXPECT_FALSE(splash.IsActiveSelf());
 }
 
 } // namespace

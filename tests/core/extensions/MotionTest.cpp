@@ -3,7 +3,6 @@
 #include "support/EngineTest.h"
 
 using namespace Qeld;
-using testing::ElementsAre;
 
 namespace {
 

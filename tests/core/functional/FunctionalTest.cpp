@@ -1,4 +1,5 @@
 #include "core/functional/Functional.h"
+#include "Collect.h"
 #include "core/functional/ActionExt.h"
 #include "core/functional/FuncExt.h"
 #include "core/functional/Logical.h"
@@ -15,14 +16,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-template <class R>
-auto Collect(R&& range) {
-    std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : range)
-        values.push_back(value);
-    return values;
-}
 
 TEST(Functional, RangesIncludeBothEndsAndStopAtTheLargestValue) {
     EXPECT_THAT(Collect(Functional::Range(3, 5)), ElementsAre(3, 4, 5));

@@ -24,6 +24,7 @@ TEST(Option, AbsenceHasOneMeaningForEveryKindOfNull) {
     EXPECT_TRUE(Option<std::shared_ptr<int>>(std::shared_ptr<int>()) == None);
     EXPECT_TRUE(Functional::ToOption(std::function<void()>()) == None);
     EXPECT_TRUE(Option<int>(0) != None);
+    EXPECT_EQ(Option<std::string>("abc"), Functional::Some(std::string("abc")));
 
     try {
         (void)Functional::Some(nothing);

@@ -1,3 +1,4 @@
+#include "Collect.h"
 #include "core/collections/DropTable.h"
 #include "core/functional/EnumerableExt.h"
 #include "core/functional/ListExt.h"
@@ -10,17 +11,8 @@
 
 using namespace Qeld;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
-
-template <class R>
-auto Collect(R&& range) {
-    std::vector<std::ranges::range_value_t<R>> values;
-    for (auto&& value : range)
-        values.push_back(value);
-    return values;
-}
 
 TEST(EnumerableExt, MappingAndBindingAreLazyAndRunAgainForEachEnumeration) {
     const std::vector<int> source{1, 2, 3};
@@ -43,10 +35,16 @@ TEST(EnumerableExt, MappingAndBindingAreLazyAndRunAgainForEachEnumeration) {
                 ElementsAre(1, 2, 2, 3, 3, 3));
     EXPECT_THAT(Collect(EnumerableExt::Bind(source, [](int v) { return v == 2 ? None : Option<int>(v * 10); })),
                 ElementsAre(10, 30));
-    EXPECT_THAT(
-        Collect(EnumerableExt::SelectMany(
-            source, [](int v) { return v == 1 ? None : Option<int>(v + 1); }, [](int t, int u) { return t * u; })),
-        ElementsAre(6, 12));
+    int binds = 0;
+    EXPECT_THAT(Collect(EnumerableExt::SelectMany(
+                    source,
+                    [&](int v) {
+                        ++binds;
+                        return v == 1 ? None : Option<int>(v + 1);
+                    },
+                    [](int t, int u) { return t * u; })),
+                ElementsAre(6, 12));
+    EXPECT_EQ(binds, 3) << "once for each element";
 
     const std::vector<std::vector<int>> nested{{1}, {}, {2, 3}};
     EXPECT_THAT(Collect(EnumerableExt::Flatten(nested)), ElementsAre(1, 2, 3));

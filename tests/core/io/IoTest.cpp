@@ -1,9 +1,12 @@
 #include "core/io/BitConversions.h"
+#include "core/io/ClearStoredSettings.h"
 #include "core/io/DeviceIDManager.h"
 #include "core/io/Log.h"
 #include "core/io/ShutupWriter.h"
 #include "core/io/UDateTime.h"
 #include "platform/device/Device.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/widgets/Button.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -98,6 +101,24 @@ TEST(UDateTime, StoresOneFixedFormAndReadsAnythingElseAsAbsent) {
         const std::optional<DateTime> read = loaded;
         EXPECT_EQ(read.has_value(), text == std::string("03/04/2031 05:06:07")) << text;
     }
+}
+
+TEST_F(Io, TheResetButtonWipesEveryStoredSettingAndStartsAgain) {
+    bool isBooted = false;
+    Scenes::Register("DeviceManager", [&](Scene&) { isBooted = true; });
+    StoredSettings& settings = Engine::Get<StoredSettings>();
+    settings.Set("Consented", 1);
+    settings.Set("Nickname", std::string("Gull"));
+
+    SceneObject& object = SceneObject::Create("Reset");
+    Button& button = object.Add<Button>();
+    object.Add<ClearStoredSettings>();
+    Step();
+    button.clicked.Invoke();
+    Step();
+    EXPECT_FALSE(settings.HasKey("Consented"));
+    EXPECT_FALSE(settings.HasKey("Nickname"));
+    EXPECT_TRUE(isBooted);
 }
 
 } // namespace

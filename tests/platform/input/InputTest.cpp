@@ -84,6 +84,18 @@ TEST_F(InputTest, SteeringKeysAreAControllerLikeTheStick) {
     EXPECT_THROW(input.ButtonWentDown("Fire2"), std::invalid_argument);
 }
 
+TEST_F(InputTest, TypingANameMakesNoControllerOfTheKeyboard) {
+    input.wantsTyping = true;
+    input.QueueKeyPress(Key::W);
+    input.QueueKeyPress(Key::A);
+    Step(4);
+    EXPECT_FALSE(input.IsControllerConnected());
+    input.wantsTyping = false;
+    input.QueueKeyPress(Key::A);
+    Step(2);
+    EXPECT_TRUE(input.IsControllerConnected());
+}
+
 TEST_F(InputTest, WhatHappensUnderACoverNeverReachesTheGame) {
     input.Queue(KeyInput{Key::Space, true});
     Step();

@@ -206,3 +206,62 @@ TEST_F(Renderer_, DrawingLeavesTheGameRandomSourceAlone) {
     EXPECT_GT(renderer->LastFrame().triangles, 100);
     EXPECT_EQ(GameRandom().Int(0, 1 << 30), expected);
 }
+
+TEST_F(Renderer_, AModelInTheOverlayStandsWhereItsPlacementSaysAndNotInTheWorld) {
+    ScreenOf().width = 64;
+    ScreenOf().height = 64;
+    const Camera& camera = AddTopCamera(40);
+    SceneObject& canvas = SceneObject::Create("canvas");
+    SceneObject& model = canvas.AddChild("model");
+    model.Add<MeshRenderer>(Box({4, 4, 4}, red), Unlit());
+    canvas.Add<Painter>().paint = [&](DrawList& list) {
+        list.AddModel({.root = &model, .worldToScreen = {.position = {16, 48, 0}, .scale = {3, 3, 3}}});
+    };
+
+    const auto picture = renderer->Capture();
+    EXPECT_TRUE(IsNear(At(*picture, {16, 48, 0}), red));
+    EXPECT_TRUE(IsNear(At(*picture, {16, 56, 0}), Color::black)); // Six pixels wide each way, and no more.
+    EXPECT_TRUE(IsNear(At(*picture, camera.WorldToScreen({0, 2, 0})), Color::black));
+}
+
+TEST_F(Renderer_, AReducedViewStillShowsEverythingInItsPlace) {
+    const Camera& camera = AddCamera();
+    AddBox({0, 0, 60}, {6, 6, 6}, red, Unlit());
+    ScreenOf().viewScale = 0.5f;
+    const auto picture = renderer->Capture();
+    EXPECT_EQ(picture->Width(), ScreenOf().width);
+    EXPECT_TRUE(IsNear(At(*picture, camera.WorldToScreen({0, 3, 60})), red));
+}
+
+TEST_F(Renderer_, MergedSceneryLooksTheSameInFewerDrawCalls) {
+    AddCamera();
+    SceneObject& scenery = SceneObject::Create("scenery");
+    const auto material = Unlit();
+    for (int i = 0; i < 6; ++i)
+        scenery.AddChild("rock", {.position = {static_cast<float>(i) * 8 + 2, 0, 60}})
+            .Add<MeshRenderer>(Box({4, 4, 4}, i % 2 ? red : blue), material);
+    const auto before = renderer->Capture();
+    const FrameStats separate = renderer->LastFrame();
+
+    MergeStaticMeshes(scenery);
+    const auto after = renderer->Capture();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, separate.drawCalls - 5);
+    EXPECT_EQ(renderer->LastFrame().triangles, separate.triangles);
+    EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels()));
+}
+
+TEST_F(Renderer_, AChangedTextureShowsItsNewPixelsOnTheNextFrame) {
+    ScreenOf().width = 32;
+    ScreenOf().height = 32;
+    auto texture = std::make_shared<Texture>(4, 4, Pixel(red));
+    SceneObject::Create("canvas").Add<Painter>().paint = [&](DrawList& list) {
+        list.AddPatch({.texture = texture.get()}, {16, 16, 0}, {16, 0, 0}, {0, 16, 0}, Color::white);
+    };
+    EXPECT_TRUE(IsNear(renderer->Capture()->At(4, 4).ToColor(), red));
+
+    for (int row = 0; row < 2; ++row)
+        std::ranges::fill(texture->EditRow(row), Pixel(blue));
+    const auto picture = renderer->Capture();
+    EXPECT_TRUE(IsNear(picture->At(4, 4).ToColor(), blue));
+    EXPECT_TRUE(IsNear(picture->At(4, 28).ToColor(), red));
+}

@@ -64,6 +64,7 @@ TEST_F(Routines, AnObjectThatDiesInsideItsRoutineStopsItAtItsNextWait) {
 TEST_F(Routines, ADestroyedObjectsRoutinesEndWithTheStepButADisabledComponentsGoOn) {
     Sailor& kept = Crew();
     kept.Start(kept.Voyage());
+    EXPECT_THAT(journal, ElementsAre("cast off")) << "the first step runs inside the starting call";
     kept.SetEnabled(false);
     Sailor& lost = Crew();
     lost.midway = [](Sailor& sailor) { Destroy(sailor.Object().Root()); };

@@ -1,5 +1,6 @@
 #include "WidgetTest.h"
 
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
@@ -44,6 +45,31 @@ TEST_F(Controls, ASliderFollowsTheFingerWithinItsLimits) {
     slider.interactable = false;
     Tap(ScreenOf(rect, {0.1f, 0.5f}));
     EXPECT_EQ(slider.Value(), -3);
+}
+
+TEST_F(Controls, AButtonsFaceSinksWhileItIsHeld) {
+    WidgetRect& rect = AddRect(Root(), "button", {300, 150});
+    WidgetRect& face = AddRect(rect.Object(), "face", {300, 140});
+    rect.Object().AddWith<Button>([&](Button& button) {
+        button.face = face;
+        button.pressDepth = 12;
+    });
+    Step();
+    const Vec2 resting = face.AnchoredPosition();
+    Input& input = Engine::Get<Input>();
+    input.Queue(FingerInput{FingerInput::Kind::Down, ScreenOf(rect)});
+    Step();
+    EXPECT_EQ(face.AnchoredPosition(), (resting - Vec2{0, 12}));
+    input.Queue(FingerInput{FingerInput::Kind::Up, ScreenOf(rect)});
+    Step();
+    EXPECT_EQ(face.AnchoredPosition(), resting);
+
+    // Taken away mid-press, it still comes back up.
+    input.Queue(FingerInput{FingerInput::Kind::Down, ScreenOf(rect)});
+    Step();
+    rect.Object().SetActive(false);
+    rect.Object().SetActive(true);
+    EXPECT_EQ(face.AnchoredPosition(), resting);
 }
 
 TEST_F(Controls, AToggleGroupKeepsOneOn) {

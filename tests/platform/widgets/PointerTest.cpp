@@ -1,7 +1,9 @@
 #include "WidgetTest.h"
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/LayoutGroups.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/WidgetQueries.h"
 
 namespace {
 
@@ -122,6 +124,34 @@ TEST_F(Pointer, ADragOfAScrollViewTakesThePressFromItsButton) {
 
     scroll.ScrollTo(5000);
     EXPECT_EQ(scroll.Offset(), 1200);
+}
+
+TEST_F(Pointer, AnItemOutOfViewIsScrolledToBeforeItIsTapped) {
+    WidgetRect& view = AddRect(Root(), "view", {600, 600});
+    view.Object().Add<ClipMask>();
+    ScrollView& scroll = view.Object().Add<ScrollView>();
+    WidgetRect& content = AddRect(view.Object(), "content", {600, 0});
+    content.Object().AddWith<StackLayout>([](StackLayout& list) {
+        list.fitsContent = true;
+        list.stretchesAcross = true;
+    });
+    scroll.content = content;
+    std::vector<Button*> items;
+    for (int i = 0; i < 12; ++i)
+        items.push_back(&AddCountingButton(content.Object(), fmt::format("item{}", i), {}, lowerClicks));
+    Step();
+    EXPECT_EQ(content.Size().y, 12 * 200);
+    EXPECT_FALSE(WidgetQueries::ReachablePoint(items[9]->Object())) << "the mask hides it from the pointer";
+    EXPECT_EQ(WidgetQueries::FindVisible("item9"), nullptr);
+    EXPECT_EQ(WidgetQueries::FindShown("item9"), &items[9]->Object()) << "but it can be found to be scrolled to";
+
+    WidgetQueries::ScrollIntoView(items[9]->Object());
+    Step();
+    EXPECT_EQ(scroll.Offset(), 10 * 200 - 600) << "just far enough to show it whole";
+    const auto point = WidgetQueries::ReachablePoint(items[9]->Object());
+    ASSERT_TRUE(point);
+    Tap(*point);
+    EXPECT_EQ(lowerClicks, 1);
 }
 
 TEST(WidgetEvents, RemovingAllListenersKeepsWhatContentBound) {

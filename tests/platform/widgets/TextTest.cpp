@@ -77,6 +77,7 @@ TEST_F(Text, KeepsItsSizeWhenItFitsAndShrinksNoFurtherThanAllowed) {
     Step();
     EXPECT_EQ(roomy.FittedSize(), 60);
     EXPECT_EQ(cramped.FittedSize(), 30);
+    EXPECT_TRUE(Logged("\"A very long line of text indeed\" needs")) << "content hears that it does not fit";
 }
 
 TEST_F(Text, WrapsAtBlanksAndAlignsEachLine) {
