@@ -150,6 +150,7 @@ void Session::Impl::Finish() {
             Detach(*entity);
     entities.clear();
     byId.clear();
+    endedHere.clear();
     peers.clear();
     order.clear();
     server.reset();

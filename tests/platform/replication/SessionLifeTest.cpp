@@ -125,3 +125,18 @@ TEST_F(Room, TheListenersThatTheGameNamesAreAddedForTheirRoleAtTheStart) {
     Step(2);
     EXPECT_EQ(made(*guest.session), 0) << "it goes with the session";
 }
+
+TEST_F(Room, ACopyThatEndsOnAGuestFirstLetsTheHostGoOnWritingItAndRemoveItLater) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& boat = Host().Instantiate(boatTemplate);
+    ASSERT_TRUE(RunUntil([&] { return Guest(0).FindEntity(boat.NetId()); }));
+    ::Destroy(Guest(0).FindEntity(boat.NetId())->Object());
+    Step();
+    EXPECT_EQ(Guest(0).FindEntity(boat.NetId()), nullptr);
+    boat.StateAs<BoatState>().Captain.Score = 3;
+    RunFor(1);
+    Host().Destroy(boat);
+    RunFor(1);
+    EXPECT_TRUE(Guest(0).IsConnected());
+    EXPECT_EQ(Host().Clients().size(), 1u);
+}
