@@ -420,6 +420,7 @@ void Session::Send(NetEvent& event) {
         instance->Factory().Return(std::move(instance));
         return;
     }
+    log.Info("Raising " + event.ToString());
     const NetEntity* entity = event.entity.Get();
     const bool isHere = Reaches(event.targets, IsServer(), true, entity && entity->HasControl(), false);
     if (role == SessionRole::Host) {
