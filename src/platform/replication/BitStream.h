@@ -51,6 +51,7 @@ public:
     // Fails unless a value is below `limit`.
     uint32_t Index(int bitWidth, uint32_t limit);
     void Align();
+    void SkipRest() { position = bytes.size() * 8; }
 
     void Fail() { failed = true; }
     bool Failed() const { return failed; }

@@ -39,7 +39,7 @@ public:
     void OnDisable() override;
 
 private:
-    Session* joined = nullptr;
+    Handle<Session> joined;
 };
 
 // Listener classes that the library adds by itself when a session starts, by role and scene.

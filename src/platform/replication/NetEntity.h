@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/replication/NetObject.h"
+#include "platform/replication/ProtocolToken.h"
 #include "platform/scene/Component.h"
 
 #include <deque>
@@ -16,7 +17,7 @@ public:
     // The state type, chosen on the template.
     const NetFactory* stateType = nullptr;
 
-    NetworkId Id() const { return id; }
+    NetworkId NetId() const { return id; }
     NetState& State() const;
     template <class T>
     T& StateAs() const {
@@ -64,7 +65,10 @@ private:
 
     // Controller: what it has run and not yet had confirmed. Owner: what has arrived and not yet run.
     std::deque<std::unique_ptr<NetObject>> commands;
-    uint32_t nextSequence = 1, lastRun = 0;
+    uint32_t nextSequence = 1, lastRun = 0, lastConfirmed = 0;
+    // Owner: the newest command run for a guest, whose result goes back to it. Controller: the newest confirmed.
+    std::unique_ptr<NetObject> lastResult;
+    bool hasNewResult = false;
     double commandCredit = 0;
     std::unique_ptr<Track> track;
     Subscription animatorTriggers;

@@ -68,9 +68,11 @@ public:
 
     Action callback;
 
-    // Records a raise at the current tick, every time, also twice in one tick.
+    // Records a raise at the current tick, every time, also twice in one tick, and fires it here.
     bool operator()();
     uint32_t Raises() const { return std::get<TriggerCount>(store->Value(index)).raises; }
+    // Sets the animator trigger of the same name, if it is bound, and calls the callback.
+    void Fire() const;
 };
 
 // Position and rotation of a scene transform, in local space. The behaviour binds it when its entity attaches; from
