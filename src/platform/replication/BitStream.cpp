@@ -1,5 +1,7 @@
 #include "platform/replication/BitStream.h"
 
+#include "platform/base/Strings.h"
+
 #include <bit>
 #include <cstring>
 
@@ -92,38 +94,4 @@ uint32_t BitReader::Index(int bitWidth, uint32_t limit) {
 
 void BitReader::Align() {
     position = std::min((position + 7) / 8 * 8, bytes.size() * 8);
-}
-
-bool IsValidUtf8(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<uint8_t>(text[at]);
-        int follow = 0;
-        uint32_t point = 0;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            follow = 1, point = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            follow = 2, point = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            follow = 3, point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (at + static_cast<size_t>(follow) >= text.size())
-            return false;
-        for (int next = 1; next <= follow; ++next) {
-            const auto byte = static_cast<uint8_t>(text[at + static_cast<size_t>(next)]);
-            if ((byte & 0xC0) != 0x80)
-                return false;
-            point = point << 6 | (byte & 0x3F);
-        }
-        // Overlong forms, surrogates and points past the last one are not UTF-8.
-        constexpr uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (point < least[follow] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return false;
-        at += static_cast<size_t>(follow) + 1;
-    }
-    return true;
 }

@@ -63,5 +63,3 @@ private:
     size_t position = 0;
     bool failed = false;
 };
-
-bool IsValidUtf8(std::string_view text);

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+NetEntity::NetEntity() = default;
+NetEntity::~NetEntity() = default;
+
 NetState& NetEntity::State() const {
     if (!state)
         throw NetError(fmt::format("{} has no state until a session makes it", Object().name));

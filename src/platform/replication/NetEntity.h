@@ -14,6 +14,9 @@ class Session;
 // root of every network template, which names its state type; the library fills in the rest when the copy is made.
 class NetEntity final : public Component {
 public:
+    NetEntity();
+    ~NetEntity() override;
+
     // The state type, chosen on the template.
     const NetFactory* stateType = nullptr;
 

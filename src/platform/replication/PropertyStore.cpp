@@ -1,6 +1,6 @@
 #include "platform/replication/PropertyStore.h"
 
-#include "platform/replication/BitStream.h"
+#include "platform/base/Strings.h"
 #include "platform/replication/Session.h"
 
 PropertyStore::PropertyStore(const TypeLayout& layout, NetObject& owner)
