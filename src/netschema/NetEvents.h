@@ -4,7 +4,7 @@
 
 // The moments that peers tell each other about. Who may raise each form is in NetEvents.cpp; the host decides the
 // match, so nearly all of them are the host's. Each has its listener interface, I + name + Listener, which the
-// listener bases of ListenerBases.h implement.
+// listener bases (GlobalEventListener, EntityEventListener) implement.
 
 // The match is over: the entity form to every network entity with the top scorer, then the global form, bare.
 class GameEndEvent final : public SchemaEvent<GameEndEvent, EventForm::Both> {

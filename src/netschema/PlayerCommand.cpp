@@ -1,7 +1,5 @@
 #include "netschema/PlayerCommand.h"
 
-#include "platform/replication/Session.h"
-
 void PlayerCommandInput::Describe(Layout<PlayerCommandInput>& layout) {
     layout.Add(&PlayerCommandInput::MoveDirection, "MoveDirection").Position(Axes::x | Axes::z);
     layout.Add(&PlayerCommandInput::SpeedPercentage, "SpeedPercentage");

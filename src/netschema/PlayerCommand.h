@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/replication/NetFactory.h"
+#include "platform/replication/Session.h"
 
 class PlayerCommand;
-class Session;
 
 // The steering of one tick, written by the controlling device. Height never travels: the owner reads y as 0.
 class PlayerCommandInput : public NetGroup {
@@ -56,7 +56,7 @@ public:
     //     PlayerCommandInput& input = PlayerCommand::Create(session);
     //     input.MoveDirection = steering;
     //     Entity().QueueInput(input.Command());
-    static PlayerCommandInput& Create(Session& session);
+    static PlayerCommandInput& Create(Session& session = Session::Main());
 
     static void Describe(Layout<PlayerCommand>& layout);
 };

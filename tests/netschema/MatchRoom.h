@@ -1,7 +1,8 @@
 #pragma once
 
 #include "netschema/ConnectionTokens.h"
-#include "netschema/ListenerBases.h"
+#include "netschema/EntityEventListener.h"
+#include "netschema/GlobalEventListener.h"
 #include "netschema/NetSchemaRegistry.h"
 #include "netschema/NetTemplateIds.h"
 #include "netschema/PlayerCommand.h"

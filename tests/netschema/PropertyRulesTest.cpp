@@ -87,11 +87,10 @@ TEST_F(MatchRoom, CopiesOfAvatarsKeepToTheWaterAndTheSharksDoNot) {
 TEST_F(MatchRoom, AWriteIsSentOnlyWhenItChangesTheValue) {
     ASSERT_NO_FATAL_FAILURE(Open(0));
     auto& state = Host().Instantiate(NetTemplateIds::GameData).StateAs<GameState>();
-    PropertyStore& store = state.Properties();
-    const auto marks = [&](auto& property, auto value) {
-        const uint32_t before = store.Version(property.Index());
+    const auto marks = [](auto& property, auto value) {
+        const uint32_t before = property.Store().Version(property.Index());
         EXPECT_TRUE(property.Set(value));
-        return store.Version(property.Index()) != before;
+        return property.Store().Version(property.Index()) != before;
     };
     state.GameTime = 30;
     EXPECT_FALSE(marks(state.GameTime, 30.0f));
@@ -108,6 +107,17 @@ TEST_F(MatchRoom, AWriteIsSentOnlyWhenItChangesTheValue) {
     slot.PlayerColor = Color{0.5f, 0.5f, 0.5f, 1};
     EXPECT_FALSE(marks(slot.PlayerColor, Color{0.500001f, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(marks(slot.PlayerColor, Color{0.6f, 0.5f, 0.5f, 1}));
+
+    PlayerCommandInput& input = PlayerCommand::Create(Host());
+    input.MoveDirection = Vec3{1, 0, 0};
+    EXPECT_FALSE(marks(input.MoveDirection, Vec3{1.000005f, 0, 0}));
+    EXPECT_TRUE(marks(input.MoveDirection, Vec3{1.001f, 0, 0}));
+
+    // Replacing a trigger's callback is local.
+    auto& shark = Host().Instantiate(NetTemplateIds::SharkTarget).StateAs<SharkState>();
+    const uint32_t dashes = shark.Properties().Version(6);
+    shark.OnDASH() = [] {};
+    EXPECT_EQ(shark.Properties().Version(6), dashes);
 
     // A text whose count would not fit the wire is refused, and the old one stands.
     const std::string tooLong(65536, 'x');
@@ -139,5 +149,26 @@ TEST_F(MatchRoom, CallbacksRunForThePathsThatChanged) {
         owned.SharkData.SharkLevel = owned.SharkData.SharkLevel + 1;
         ASSERT_TRUE(RunUntil([&] { return sharkData > 0; }));
         EXPECT_EQ(sharkScores, 0);
+    }
+}
+
+TEST_F(MatchRoom, ATextLargerThanAPacketsBudgetStillArrives) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& data = Host().Instantiate(NetTemplateIds::GameData);
+    auto& state = data.StateAs<GameState>();
+    const std::string nickname(200, 'n'); // 1,600 bits, past the 512 of one packet.
+    for (int seat = 0; seat < GameState::seats; ++seat) {
+        state.PlayerScores[static_cast<size_t>(seat)].PlayerNickname = nickname + std::to_string(seat);
+        state.PlayerScores[static_cast<size_t>(seat)].PlayerScore = seat;
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        NetEntity* copy = Guest().FindEntity(data.NetId());
+        return copy && copy->StateAs<GameState>().PlayerScores[7].PlayerNickname.Get() == nickname + "7";
+    }));
+    RunFor(0.5);
+    const auto& copy = CopyOn(Guest(), data).StateAs<GameState>();
+    for (size_t seat = 0; seat < GameState::seats; ++seat) {
+        EXPECT_EQ(copy.PlayerScores[seat].PlayerNickname.Get(), nickname + std::to_string(seat));
+        EXPECT_EQ(copy.PlayerScores[seat].PlayerScore.Get(), static_cast<int32_t>(seat));
     }
 }
