@@ -6,6 +6,7 @@
 #include "platform/storage/StoredSettings.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -16,8 +17,9 @@ double MillisecondsSince(Clock::time_point start, int count) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
 }
 
+// One "name figure unit" line, the figure to three decimals at most.
 void Print(const char* name, double figure, const char* unit) {
-    std::printf("%s %.3f %s\n", name, figure, unit);
+    std::printf("%s %s %s\n", name, fmt::format("{}", std::round(figure * 1000) / 1000).c_str(), unit);
     std::fflush(stdout);
 }
 

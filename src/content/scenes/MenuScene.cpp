@@ -7,7 +7,10 @@
 #include "content/sounds/Sounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/Localization.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Resources.h"
+#include "platform/render/Trail.h"
 #include "platform/scene/Scenes.h"
 #include "ui/lobby/LobbySwimmer.h"
 
@@ -22,6 +25,17 @@ void AddLobbyShark(Scene& scene) {
     SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
     body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
     shark.Add<Animator>(MakeSharkMotion("body"));
+
+    // A wake on the water behind it, and its shadow below.
+    Trail& wake = shark.Add<Trail>();
+    wake.material = Material::Effect(Resources::Foam());
+    wake.surfaceHeight = 0.1f;
+    wake.lifetime = 2.5f;
+    wake.startWidth = 6;
+    wake.endWidth = 16;
+    wake.textureLength = 24;
+    wake.startColor = Color::white.WithAlpha(0.65f);
+    shark.Add<BlobShadow>().size = Vec2{0.3f, 1.1f} * lobbySharkScale;
     shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
         swimmer.center = {0, 0, -8};
         swimmer.width = 70;

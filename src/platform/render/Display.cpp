@@ -26,16 +26,44 @@ bool IsSoftwareRenderer(std::string_view renderer) {
            renderer.find("SwiftShader") != std::string_view::npos;
 }
 
+// The video driver and the graphics driver under it stay loaded from the first display to the end of the process:
+// loading them again for each game is slow, and what the graphics driver keeps for itself would then show as leaks
+// from a library that is gone.
+bool isDriverKept = false;
+
+void KeepDriver() {
+    if (isDriverKept)
+        return;
+    isDriverKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (isDriverKept && SDL_GL_LoadLibrary(nullptr) != 0)
+        LogWarning("Could not keep the graphics driver loaded: {}", SDL_GetError());
+}
+
+void ReleaseDriver() {
+    if (!isDriverKept)
+        return;
+    SDL_GL_UnloadLibrary();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    isDriverKept = false;
+}
+
 } // namespace
 
 Display::Display(Kind kind, const std::string& title) : kind(kind) {
     Open(title);
     Engine::On(Phase::Input).Add(this, &Display::UpdateScreen);
-    if (Device* device = Engine::Find<Device>(); device && HasWindow())
-        device->linkOpened.Add(this, [](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0)
-                LogWarning("Could not open {}: {}", url, SDL_GetError());
-        });
+    ListenForLinks();
+}
+
+void Display::ListenForLinks() {
+    Device* device = Engine::Find<Device>();
+    if (isListeningForLinks || !HasWindow() || !device)
+        return;
+    device->linkOpened.Add(this, [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            LogWarning("Could not open {}: {}", url, SDL_GetError());
+    });
+    isListeningForLinks = true;
 }
 
 Display::~Display() {
@@ -44,6 +72,9 @@ Display::~Display() {
 
 void Display::Open(const std::string& title) {
     // The offscreen driver needs no desktop, and draws through EGL like the others.
+    // A window needs a desktop, which the driver of an earlier windowless display may not know of.
+    if (HasWindow() && SDL_WasInit(SDL_INIT_VIDEO) && (DriverName() == "offscreen" || DriverName() == "dummy"))
+        ReleaseDriver();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (HasWindow())
             SDL_ResetHint(SDL_HINT_VIDEODRIVER); // A windowless display before this one may have set it.
@@ -88,6 +119,7 @@ void Display::Open(const std::string& title) {
         throw std::runtime_error("Cannot show the game: OpenGL ES 3 is missing, or no window could be made (" + error +
                                  "). Install the OpenGL ES and EGL drivers (libgles2, libegl1, libgl1-mesa-dri).");
     }
+    KeepDriver();
     context = SDL_GL_CreateContext(window);
     if (!context) {
         const std::string error = SDL_GetError();
@@ -135,6 +167,7 @@ float Display::PixelDensity() const {
 void Display::UpdateScreen() {
     if (!HasWindow())
         return;
+    ListenForLinks();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     if (width <= 0 || height <= 0)

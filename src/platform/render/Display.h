@@ -37,9 +37,12 @@ public:
 private:
     void Open(const std::string& title);
     void Close();
+    // The Device may come after the window, so this is tried in each step until it succeeds.
+    void ListenForLinks();
 
     Kind kind;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool isSoftware = false, hasVsync = false;
+    bool isListeningForLinks = false;
 };

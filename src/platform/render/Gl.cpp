@@ -1,5 +1,7 @@
 #include "platform/render/Gl.h"
 
+#include "platform/render/Material.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -54,6 +56,19 @@ GLuint Program(const char* name, const std::string& vertexSource, const std::str
         throw std::runtime_error(fmt::format("the shaders of \"{}\" do not link: {}", name, log));
     }
     return program;
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    // Alpha adds up as coverage, so that a picture on a clear background keeps the right transparency.
+    if (blend == Blend::Transparent)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
 void Check(const char* what) {

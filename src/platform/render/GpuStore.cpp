@@ -83,19 +83,18 @@ const GpuStore::GpuMesh& GpuStore::MeshOf(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 1, GL_UNSIGNED_BYTE, stride, offset(offsetof(MeshVertex, paletteEntry)));
+    glVertexAttribIPointer(4, 1, GL_UNSIGNED_BYTE, stride, Gl::BufferOffset(offsetof(MeshVertex, paletteEntry)));
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(MeshVertex, glow)));
+    glVertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(MeshVertex, glow)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return gpu;

@@ -161,7 +161,8 @@ void Particles::CatchUp() {
     const float perSecond = rate * share;
     if (perSecond > 0 && until > emittedUntil) {
         const double gap = 1.0 / perSecond;
-        for (double birth = emittedUntil + gap; birth <= until + 1e-9; birth += gap) {
+        for (double birth = emittedUntil + gap; birth <= until + 1e-9 && particles.size() < maxParticles;
+             birth += gap) {
             // Spread along the way the object came, so that a moving emitter leaves an even stream.
             const float along =
                 now > lastDrawTime ? static_cast<float>((birth - lastDrawTime) / (now - lastDrawTime)) : 1;
@@ -170,6 +171,7 @@ void Particles::CatchUp() {
             Emit(birth, from);
             emittedUntil = birth;
         }
+        emittedUntil = std::max(emittedUntil, until - gap); // What did not fit is not owed later.
     }
     lastDrawTime = now;
     lastDrawPosition = current.position;

@@ -210,7 +210,9 @@ void main() {
     // A slow swell, and the ripples on it.
     float swell = 0.5 * sin(dot(p, vec2(0.031, 0.018)) + t * 0.9) + 0.5 * sin(dot(p, vec2(-0.022, 0.035)) - t * 0.7);
     float ripple = a.r + b.r - 1.0;
-    color *= 1.0 + uChoppiness * (0.05 * swell + 0.10 * ripple);
+    // Broad patches of lighter and darker water, which drift more slowly still.
+    float patches = texture(uRipples, p / (uPatternSize * 4.3) + vec2(0.002, -0.003) * t).r - 0.5;
+    color *= 1.0 + uChoppiness * (0.06 * swell + 0.10 * ripple + 0.22 * patches);
 
     // A web of pale lines, brightest in the shallows, which shows how fast the sea slides by.
     float web = smoothstep(0.55, 0.9, a.b) * smoothstep(0.3, 0.8, b.b) + 0.6 * smoothstep(0.75, 0.98, b.b);
@@ -222,14 +224,16 @@ void main() {
     float glint = pow(max(dot(normal, halfway), 0.0), 400.0);
     color += (uSunColor + uSkyColor * 0.5) * glint * 1.4;
     // Sparkles: a speck in a few of the cells of a fine grid, each twinkling at its own pace.
-    vec2 drift = p / 2.5 + vec2(0.011, 0.006) * t * uPatternSize / 2.5;
+    vec2 drift = p / 3.5 + vec2(0.011, 0.006) * t * uPatternSize / 3.5;
     vec2 cell = floor(drift);
     float seed = fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
     vec2 spot = vec2(fract(seed * 7.31), fract(seed * 3.17)) * 0.6 + 0.2;
-    float twinkle = max(sin(t * (1.5 + 2.0 * seed) + seed * 60.0) - 0.85, 0.0) / 0.15;
+    float twinkle = max(sin(t * (1.5 + 2.0 * seed) + seed * 60.0) - 0.94, 0.0) / 0.06;
     float sparkle = (1.0 - smoothstep(0.06, 0.16, distance(drift - cell, spot))) * twinkle *
                     (1.0 - smoothstep(0.0, 0.35 * uFarDistance, distanceToEye));
-    color += vec3(0.8) * sparkle * uChoppiness;
+    // A dim sun, at night or in a storm, leaves fewer of them.
+    float sunlight = clamp(dot(uSunColor, vec3(0.3, 0.59, 0.11)) * 2.2, 0.0, 1.0);
+    color += vec3(0.8) * sparkle * uChoppiness * sunlight;
 
     // Foam: a band along every shore that breathes, and lines that run in toward it.
     float edge = 0.10 + 0.05 * ripple + 0.025 * sin(t * 1.3 + (p.x + p.y) * 0.05);

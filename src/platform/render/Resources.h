@@ -31,5 +31,7 @@ auto Shared(const std::string& name, Make&& make) {
 std::shared_ptr<Texture> Disc();
 std::shared_ptr<Texture> SoftDisc();
 std::shared_ptr<Texture> Ring();
+// Broken white foam for a wake's trail: brightest along both edges, and repeating along its length.
+std::shared_ptr<Texture> Foam();
 
 } // namespace Resources

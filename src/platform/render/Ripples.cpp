@@ -19,7 +19,7 @@ public:
         const int x0 = FloorToInt(x), y0 = FloorToInt(y);
         const float fx = SmoothStep(x - static_cast<float>(x0)), fy = SmoothStep(y - static_cast<float>(y0));
         const auto value = [&](int column, int row) {
-            return values[static_cast<size_t>(Wrap(row) * cells + Wrap(column))];
+            return values[static_cast<size_t>(Wrap(row)) * cells + Wrap(column)];
         };
         return Lerp(Lerp(value(x0, y0), value(x0 + 1, y0), fx), Lerp(value(x0, y0 + 1), value(x0 + 1, y0 + 1), fx), fy);
     }
@@ -48,7 +48,7 @@ public:
             for (int dx = -1; dx <= 1; ++dx) {
                 const int x = cx + dx, y = cy + dy;
                 const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} +
-                                   points[static_cast<size_t>(Wrap(y) * cells + Wrap(x))];
+                                   points[static_cast<size_t>(Wrap(y)) * cells + Wrap(x)];
                 const float distance = Distance(cell, point);
                 if (distance < nearest) {
                     second = nearest;

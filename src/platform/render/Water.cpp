@@ -1,5 +1,6 @@
 #include "platform/render/Water.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/Shot.h"
 
 namespace {
@@ -27,6 +28,10 @@ float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
 } // namespace
 
 void Water::AddIsland(std::vector<Vec2> outline) {
+    if (outline.size() < 3) {
+        LogWarning("{}: a shore needs three corners or more, not {}", Path(), outline.size());
+        return;
+    }
     shores.push_back({std::move(outline), true});
     map = {};
 }
@@ -36,6 +41,10 @@ void Water::AddRoundIsland(Vec2 center, float radius) {
 }
 
 void Water::AddCoast(std::vector<Vec2> outline) {
+    if (outline.size() < 3) {
+        LogWarning("{}: a shore needs three corners or more, not {}", Path(), outline.size());
+        return;
+    }
     shores.push_back({std::move(outline), false});
     map = {};
 }
@@ -48,6 +57,7 @@ const Water::ShoreMap& Water::Shores() {
     if (map.texture || shores.empty())
         return map;
 
+    const float shallowsWidth = std::max(this->shallowsWidth, 1.0f);
     Vec2 low = shores.front().outline.front(), high = low;
     for (const Shore& shore : shores)
         for (const Vec2 point : shore.outline) {

@@ -33,6 +33,8 @@ TEST_F(Display_, AWindowOpensInPortraitAndGivesTheScreenItsSize) {
 }
 
 TEST_F(Display_, AWindowNeedsADesktop) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_THROW(Engine::Install<Display>(Display::Kind::Window), std::runtime_error);
 }

@@ -249,3 +249,19 @@ TEST_F(Renderer_, MergedSceneryLooksTheSameInFewerDrawCalls) {
     EXPECT_EQ(renderer->LastFrame().triangles, separate.triangles);
     EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels()));
 }
+
+TEST_F(Renderer_, AChangedTextureShowsItsNewPixelsOnTheNextFrame) {
+    ScreenOf().width = 32;
+    ScreenOf().height = 32;
+    auto texture = std::make_shared<Texture>(4, 4, Pixel(red));
+    SceneObject::Create("canvas").Add<Painter>().paint = [&](DrawList& list) {
+        list.AddPatch({.texture = texture.get()}, {16, 16, 0}, {16, 0, 0}, {0, 16, 0}, Color::white);
+    };
+    EXPECT_TRUE(IsNear(renderer->Capture()->At(4, 4).ToColor(), red));
+
+    for (int row = 0; row < 2; ++row)
+        std::ranges::fill(texture->EditRow(row), Pixel(blue));
+    const auto picture = renderer->Capture();
+    EXPECT_TRUE(IsNear(picture->At(4, 4).ToColor(), blue));
+    EXPECT_TRUE(IsNear(picture->At(4, 28).ToColor(), red));
+}

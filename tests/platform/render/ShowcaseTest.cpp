@@ -2,6 +2,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 #include "platform/render/Water.h"
 
@@ -32,7 +33,17 @@ TEST_F(Showcase, BoxesOverWater) {
     AddBoat({18, 2, 40}, Color::Hex(0xFFC93C));
     AddBoat({25, 2, 5}, Color::Hex(0xFFFFFF));
 
+    // A pickup bobbing above its shadow, and a shark's back breaking the surface.
+    SceneObject& pickup = AddBox({-20, 7, 45}, {3, 3, 3}, Color::Hex(0xFF8AD8));
+    pickup.SetRotation(Quat::Euler(30, 45, 0));
+    pickup.Add<BlobShadow>().size = {4, 4};
+    auto submerged = std::make_shared<Material>();
+    submerged->underwaterDepth = 6;
+    AddBox({-8, -1, 55}, {5, 4, 16}, Color::Hex(0x5A6B7D), submerged).SetRotation(Quat::Euler(0, -30, 0));
+
     Trail& wake = runner.Add<Trail>();
+    wake.material = Material::Effect(Resources::Foam());
+    wake.textureLength = 24;
     wake.surfaceHeight = 0.1f;
     wake.lifetime = 2.5f;
     wake.startWidth = 5;
