@@ -4,6 +4,8 @@
 #include "platform/transport/MemoryLink.h"
 #include "support/EngineTest.h"
 
+namespace ReplicationTests {
+
 // A host and its guests in one process, over the in-memory link, each with a recorder of its moments.
 class Room : public EngineTest {
 protected:
@@ -76,3 +78,5 @@ protected:
     MemoryNetwork network;
     std::vector<Peer> peers;
 };
+
+} // namespace ReplicationTests

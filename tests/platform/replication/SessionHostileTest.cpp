@@ -1,6 +1,8 @@
 #include "Room.h"
 #include "platform/replication/Wire.h"
 
+using namespace ReplicationTests;
+
 // A guest that speaks the wire by hand, to send what no session would.
 class Hostile : public Room {
 protected:

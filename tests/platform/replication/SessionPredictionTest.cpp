@@ -1,5 +1,7 @@
 #include "Room.h"
 
+using namespace ReplicationTests;
+
 namespace {
 
 float DistanceToPath(Vec3 point, const std::vector<Vec3>& path) {

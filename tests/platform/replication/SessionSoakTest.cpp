@@ -1,5 +1,7 @@
 #include "Room.h"
 
+using namespace ReplicationTests;
+
 // Seven guests on a bad link: what they end with is what the host has, and each event reached each of them once and
 // in order.
 TEST_F(Room, SevenGuestsOnALossyLinkEndWithTheHostsStateAndEveryEventOnceInOrder) {

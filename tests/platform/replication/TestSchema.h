@@ -4,6 +4,8 @@
 #include "platform/replication/Session.h"
 #include "platform/scene/Time.h"
 
+namespace ReplicationTests {
+
 // A small schema of the library's own, for its tests: a boat with a crew, a steering command and three events.
 
 struct Crew : NetGroup {
@@ -108,7 +110,7 @@ struct Boost : NetEvent {
     static constexpr std::string_view typeKey = "28cd6baf8d956b4ea2641267496d4796";
     static constexpr std::string_view typeName = "Boost";
     static constexpr NetKind kind = NetKind::Event;
-    static void Describe(Layout<Boost>&) {}
+    static void Describe(Layout<Boost>& layout) { layout.RaisedBy(Raiser::Anyone, Raiser::Controller); }
 };
 
 // From guests only.
@@ -144,6 +146,11 @@ public:
     void Attached() override {
         moments.push_back(fmt::format("attach score={}", State().Captain.Score.Get()));
         State().Place.Bind(Object());
+        State().AddCallback("Captain",
+                            [this](const PropertyChange& change) { moments.push_back("callback " + change.path); });
+        State().AddCallback("Seats[]", [this](const PropertyChange& change) {
+            moments.push_back(fmt::format("callback {} {}", change.path, change.arrayIndices[0]));
+        });
     }
     void ControlGained() override { moments.push_back("control gained"); }
     void ControlLost() override { moments.push_back("control lost"); }
@@ -207,3 +214,5 @@ public:
 
     bool Saw(std::string_view moment) const { return std::ranges::find(moments, moment) != moments.end(); }
 };
+
+} // namespace ReplicationTests
