@@ -13,7 +13,8 @@ public:
     // Position on the water (x and z) and heading (yaw) alone: a copy reads 0 for height, pitch and roll.
     TransformProperty PlayerTransform;
     ::PlayerInfo PlayerInfo;
-    // Raised by the owner or the controller; they set the animator trigger of the same name on every peer.
+    // Raised by the owner or the controller, firing the animator trigger of the same name there; only the owner's
+    // raises reach the other peers.
     Trigger DIED;
     Trigger ATTACK;
     // The turn blend, eased by the controlling device toward the steering; drives the animator parameter.
