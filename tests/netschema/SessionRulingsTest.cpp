@@ -143,3 +143,12 @@ TEST_F(MatchRoom, ACommandMadeThroughTheRegistryCarriesBothParts) {
     EXPECT_EQ(input.SpeedPercentage.Get(), 0);
     EXPECT_EQ(command.Factory().TypeId(), PlayerCommand::typeId);
 }
+
+TEST_F(MatchRoom, TheRoomListShowsTheHostsRoomToken) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    ASSERT_FALSE(Guest().Sessions().empty());
+    const auto* room = dynamic_cast<const RoomProtocolToken*>(Guest().Sessions().front().token.get());
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->region, "");
+    EXPECT_EQ(room->status, "quickmatch");
+}
