@@ -46,14 +46,17 @@ private:
         BackendRequest request;
         std::function<void(const Json&)> deliver;
         BackendErrorHandler failure;
+        int64_t begunInRound = -1; // Answers are looked for only from the round after.
     };
 
     void Enqueue(WaitingCall call);
     void DeliverAnswers();
-    std::optional<BackendReply> PollFirst(std::chrono::milliseconds patience);
+    void BeginFirst();
+    void Finish(WaitingCall& call, const BackendReply& reply);
 
     std::unique_ptr<BackendLink> link;
     std::deque<WaitingCall> waiting;
     std::string sessionToken;
     bool isFirstUnderWay = false;
+    int64_t round = 0; // One for each step's look at the answers.
 };

@@ -1,0 +1,170 @@
+#include "platform/backend/BackendService.h"
+#include "platform/backend/PlayerAccount.h"
+#include "platform/base/TempFolder.h"
+#include "platform/data/JsonMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+namespace {
+
+// Drives a service the way the client does: requests in, replies out.
+class BackendServiceTest : public testing::Test {
+protected:
+    template <class Call>
+    std::variant<typename Call::Answer, BackendError> Send(const Call& call, const std::string& token) {
+        return Reply<typename Call::Answer>(
+            service->Handle({.call = std::string(Call::name), .sessionToken = token, .body = ToJson(call).Dump()}));
+    }
+
+    template <class Call>
+    typename Call::Answer Ok(const Call& call, const std::string& token) {
+        auto result = Send(call, token);
+        if (const auto* error = std::get_if<BackendError>(&result))
+            ADD_FAILURE() << error->Report();
+        return std::get<0>(std::move(result));
+    }
+
+    BackendErrorCode Refused(const BackendRequest& request) {
+        const auto error = service->Handle(request).Error();
+        EXPECT_TRUE(error);
+        return error ? error->code : BackendErrorCode::Unreachable;
+    }
+
+    std::string LogIn(const std::string& identifier) {
+        return Ok(BackendCall::LogIn{.identifier = identifier, .createsAccount = true}, {}).sessionToken;
+    }
+
+    template <class Answer>
+    static std::variant<Answer, BackendError> Reply(const BackendReply& reply) {
+        if (auto error = reply.Error())
+            return *error;
+        return FromJson<Answer>(Json::Parse(reply.body));
+    }
+
+    TempFolder folder;
+    BackendTitle title = MakeTitle();
+    std::unique_ptr<BackendService> service = std::make_unique<BackendService>(title, folder.Path() / "backend.db");
+
+private:
+    static BackendTitle MakeTitle() {
+        BackendTitle made{.titleData = {{"Season", "Winter"}}, .startingCurrencies = {{"GO", 100}}};
+        made.functions["WriteThenRefuse"] = [](PlayerAccount& caller, const Json& argument) -> Json {
+            caller.WriteUserData({{"Touched", "yes"}});
+            if (argument.IsNull())
+                throw ScriptError("nothing to do");
+            return argument;
+        };
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(BackendServiceTest, LogsInByDeviceAndKeepsOnlyHashes) {
+    const auto first = Ok(BackendCall::LogIn{.identifier = "device-secret-1", .createsAccount = true}, {});
+    EXPECT_TRUE(first.isNewAccount);
+    EXPECT_FALSE(first.sessionToken.empty());
+
+    const auto again =
+        Ok(BackendCall::LogIn{.identifier = "device-secret-1", .wantsInventory = true, .wantsTitleData = true}, {});
+    EXPECT_FALSE(again.isNewAccount);
+    EXPECT_EQ(again.playerId, first.playerId);
+    EXPECT_NE(again.sessionToken, first.sessionToken);
+    EXPECT_EQ(again.titleData.at("Season"), "Winter");
+
+    // The same identifier on another platform is another account, and an unknown one is not made unasked.
+    EXPECT_NE(Ok(BackendCall::LogIn{.kind = LoginKind::AndroidDevice,
+                                    .identifier = "device-secret-1",
+                                    .createsAccount = true},
+                 {})
+                  .playerId,
+              first.playerId);
+    EXPECT_EQ(Refused({.call = "LogIn", .body = R"({"identifier":"unknown"})"}), BackendErrorCode::NoSuchAccount);
+    EXPECT_EQ(Refused({.call = "LogIn", .body = R"({"identifier":""})"}), BackendErrorCode::MalformedRequest);
+
+    service.reset();
+    std::stringstream stored;
+    stored << std::ifstream(folder.Path() / "backend.db", std::ios::binary).rdbuf();
+    std::ifstream wal(folder.Path() / "backend.db-wal", std::ios::binary);
+    stored << wal.rdbuf();
+    EXPECT_EQ(stored.str().find("device-secret-1"), std::string::npos);
+    EXPECT_EQ(stored.str().find(first.sessionToken), std::string::npos);
+}
+
+TEST_F(BackendServiceTest, MergesUserDataByKeyForItsOwnPlayerOnly) {
+    const std::string mine = LogIn("mine");
+    const std::string theirs = LogIn("theirs");
+    Ok(BackendCall::WriteUserData{.data = {{"Coins", "5"}, {"Boat", "Skiff"}}}, mine);
+    Ok(BackendCall::WriteUserData{.data = {{"Coins", "9"}}}, mine);
+    Ok(BackendCall::WriteUserData{.data = {{"Coins", "1"}}}, theirs);
+
+    const auto read = Ok(BackendCall::ReadUserData{}, mine);
+    EXPECT_EQ(read.data.at("Coins").value, "9");
+    EXPECT_EQ(read.data.at("Boat").value, "Skiff");
+    EXPECT_EQ(Ok(BackendCall::ReadUserData{}, theirs).data.size(), 1u);
+
+    // The data outlives the process.
+    service.reset();
+    service = std::make_unique<BackendService>(title, folder.Path() / "backend.db");
+    EXPECT_EQ(Ok(BackendCall::ReadUserData{}, mine).data.at("Coins").value, "9");
+    EXPECT_EQ(Ok(BackendCall::ReadInventory{}, mine).currencies.at("GO"), 100);
+}
+
+TEST_F(BackendServiceTest, RefusesBadCallsAndChangesNothing) {
+    const std::string token = LogIn("player");
+    Ok(BackendCall::WriteUserData{.data = {{"Coins", "5"}}}, token);
+    const std::string big(BackendService::maxBodyBytes + 1, 'x');
+    const std::string tooLongValue(BackendService::maxUserDataValueBytes + 1, 'x');
+    const struct {
+        BackendRequest request;
+        BackendErrorCode code;
+    } cases[] = {
+        {{.call = "WriteUserData", .body = R"({"data":{"Coins":"0"}})"}, BackendErrorCode::NotLoggedIn},
+        {{.call = "WriteUserData", .sessionToken = "forged", .body = R"({"data":{"Coins":"0"}})"},
+         BackendErrorCode::NotLoggedIn},
+        {{.call = "WriteUserData", .sessionToken = token, .body = R"({"data":{"Coins":"0"})"},
+         BackendErrorCode::MalformedRequest},
+        {{.call = "WriteUserData", .sessionToken = token, .body = R"({"data":{"Coins":0}})"},
+         BackendErrorCode::MalformedRequest},
+        {{.call = "WriteUserData", .sessionToken = token, .body = "[]"}, BackendErrorCode::MalformedRequest},
+        {{.call = "WriteUserData", .sessionToken = token, .body = R"({"data":{"Coins":")" + big + R"("}})"},
+         BackendErrorCode::RequestTooLarge},
+        {{.call = "WriteUserData",
+          .sessionToken = token,
+          .body = R"({"data":{"Coins":"0","Long":")" + tooLongValue + R"("}})"},
+         BackendErrorCode::MalformedRequest},
+        {{.call = "DropTables", .sessionToken = token, .body = "{}"}, BackendErrorCode::UnknownCall},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(Refused(request), code) << request.body.substr(0, 60);
+    const auto read = Ok(BackendCall::ReadUserData{}, token);
+    EXPECT_EQ(read.data.size(), 1u);
+    EXPECT_EQ(read.data.at("Coins").value, "5");
+}
+
+TEST_F(BackendServiceTest, FunctionsThatRefuseOrDoNotExistGiveScriptErrorsAndUndoTheirWrites) {
+    const std::string token = LogIn("player");
+    EXPECT_EQ(Ok(BackendCall::RunFunction{.function = "WriteThenRefuse", .argument = 3}, token).result, Json(3));
+    Ok(BackendCall::WriteUserData{.data = {{"Touched", "no"}}}, token);
+
+    const auto refused = Ok(BackendCall::RunFunction{.function = "WriteThenRefuse"}, token);
+    EXPECT_EQ(refused.scriptError, "nothing to do");
+    EXPECT_TRUE(Ok(BackendCall::RunFunction{.function = "Missing"}, token).scriptError);
+    EXPECT_EQ(Ok(BackendCall::ReadUserData{}, token).data.at("Touched").value, "no");
+}
+
+TEST_F(BackendServiceTest, KeepsTheNewestEventsOnly) {
+    const std::string token = LogIn("player");
+    int64_t first = 0, last = 0;
+    for (int i = 0; i <= BackendService::maxEventsKept; ++i) {
+        last = Ok(BackendCall::RecordEvent{.eventName = "Played", .body = Json::Object{}}, token).eventId;
+        first = first ? first : last;
+    }
+    EXPECT_GT(last, first);
+    EXPECT_EQ(Refused({.call = "RecordEvent", .sessionToken = token, .body = R"({"eventName":"Played","body":3})"}),
+              BackendErrorCode::MalformedRequest);
+}
