@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Ends a call with a refusal, undoing whatever it had written.
@@ -49,6 +52,16 @@ Call Read(const Json& body) {
         Refuse(BackendErrorCode::MalformedRequest, fmt::format("{} is malformed", Call::name),
                {{"body", {error.what()}}});
     }
+}
+
+// For a player who has chosen no name: the same one each time, and nothing that tells who it is.
+std::string MadeUpName(int64_t playerNumber) {
+    static constexpr std::array adjectives{"Brave", "Salty", "Swift", "Lucky", "Stormy", "Bold", "Sly", "Jolly"};
+    static constexpr std::array nouns{"Skipper", "Gull", "Mariner", "Angler", "Deckhand", "Otter", "Puffin", "Pilot"};
+    const std::string hash = Sha256Hex(fmt::format("name:{}", playerNumber));
+    const unsigned long bits = std::stoul(hash.substr(0, 8), nullptr, 16);
+    return fmt::format("{}{}{}", adjectives[bits % adjectives.size()], nouns[(bits / 8) % nouns.size()],
+                       (bits / 64) % 1000);
 }
 
 TextMap TitleDataOf(const BackendTitle& title) {
@@ -132,9 +145,7 @@ Json BackendService::LogIn(const Json& body) {
     if (call.wantsUserData)
         answer.userData = player.ReadUserData();
     if (call.wantsInventory)
-        answer.inventory =
-            FromJson<InventoryAnswer>(ForPlayer(player, std::string(BackendCall::ReadInventory::name), Json::Object{}))
-                .items;
+        answer.inventory = player.ReadItems();
     if (call.wantsTitleData)
         answer.titleData = TitleDataOf(title);
     return ToJson(answer);
@@ -166,17 +177,27 @@ Json BackendService::ForPlayer(PlayerAccount& player, const std::string& name, c
     if (name == ReadStatistics::name)
         return ToJson(StatisticsAnswer{.statistics = player.ReadStatistics()});
     if (name == ReadInventory::name) {
-        InventoryAnswer answer;
-        for (const Database::Row& row : store->Run(
-                 "SELECT instance, item_id, item_class, custom_data FROM items WHERE player = ? ORDER BY instance",
-                 {player.Number()}))
-            answer.items.push_back({.instanceId = std::get<int64_t>(row[0]),
-                                    .itemId = std::get<std::string>(row[1]),
-                                    .itemClass = std::get<std::string>(row[2]),
-                                    .customData = FromJson<TextMap>(Json::Parse(std::get<std::string>(row[3])))});
+        InventoryAnswer answer{.items = player.ReadItems()};
         for (const Database::Row& row :
              store->Run("SELECT code, amount FROM currencies WHERE player = ?", {player.Number()}))
             answer.currencies[std::get<std::string>(row[0])] = static_cast<int>(std::get<int64_t>(row[1]));
+        return ToJson(answer);
+    }
+    if (name == ReadLeaderboard::name) {
+        const auto call = Read<ReadLeaderboard>(body);
+        const int count = std::clamp(call.maxCount.value_or(leaderboardPageSize), 0, leaderboardPageSize);
+        LeaderboardAnswer answer;
+        int position = std::max(call.startPosition, 0);
+        for (const Database::Row& row :
+             store->Run("SELECT players.number, players.display_name, statistics.value FROM statistics "
+                        "JOIN players ON players.number = statistics.player WHERE statistics.name = ? "
+                        "ORDER BY statistics.value DESC, players.number LIMIT ? OFFSET ?",
+                        {call.statistic, int64_t{count}, int64_t{position}})) {
+            const auto* name = std::get_if<std::string>(&row[1]);
+            answer.entries.push_back({.position = position++,
+                                      .displayName = name ? *name : MadeUpName(std::get<int64_t>(row[0])),
+                                      .value = static_cast<int>(std::get<int64_t>(row[2]))});
+        }
         return ToJson(answer);
     }
     if (name == SetDisplayName::name) {

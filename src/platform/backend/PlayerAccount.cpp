@@ -1,5 +1,6 @@
 #include "platform/backend/PlayerAccount.h"
 
+#include "platform/data/JsonMapping.h"
 #include "platform/storage/Database.h"
 
 #include <fmt/format.h>
@@ -46,4 +47,42 @@ std::string PlayerAccount::DisplayName() const {
 
 void PlayerAccount::SetDisplayName(const std::string& name) {
     store.Run("UPDATE players SET display_name = ? WHERE number = ?", {name, playerNumber});
+}
+
+std::vector<OwnedItem> PlayerAccount::ReadItems() const {
+    std::vector<OwnedItem> items;
+    for (const Database::Row& row :
+         store.Run("SELECT instance, item_id, item_class, custom_data FROM items WHERE player = ? ORDER BY instance",
+                   {playerNumber}))
+        items.push_back({.instanceId = std::get<int64_t>(row[0]),
+                         .itemId = std::get<std::string>(row[1]),
+                         .itemClass = std::get<std::string>(row[2]),
+                         .customData = FromJson<TextMap>(Json::Parse(std::get<std::string>(row[3])))});
+    return items;
+}
+
+bool PlayerAccount::Owns(std::string_view itemId) const {
+    return !store.Run("SELECT 1 FROM items WHERE player = ? AND item_id = ?", {playerNumber, std::string(itemId)})
+                .empty();
+}
+
+OwnedItem PlayerAccount::Grant(const CatalogueItem& item) {
+    store.Run("INSERT INTO items (player, item_id, item_class, custom_data) VALUES (?, ?, ?, '{}')",
+              {playerNumber, item.itemId, item.itemClass});
+    const int64_t instance = std::get<int64_t>(store.Run("SELECT last_insert_rowid()")[0][0]);
+    return {.instanceId = instance, .itemId = item.itemId, .itemClass = item.itemClass};
+}
+
+bool PlayerAccount::UpdateItemCustomData(std::string_view itemId, const TextMap& data) {
+    bool owns = false;
+    for (OwnedItem& item : ReadItems()) {
+        if (item.itemId != itemId)
+            continue;
+        owns = true;
+        for (const auto& [key, value] : data)
+            item.customData[key] = value;
+        store.Run("UPDATE items SET custom_data = ? WHERE instance = ?",
+                  {ToJson(item.customData).Dump(), item.instanceId});
+    }
+    return owns;
 }

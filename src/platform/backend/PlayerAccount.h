@@ -20,6 +20,12 @@ public:
     std::map<std::string, int> ReadStatistics() const;
     void SetStatistic(const std::string& name, int value);
 
+    std::vector<OwnedItem> ReadItems() const;
+    bool Owns(std::string_view itemId) const;
+    OwnedItem Grant(const CatalogueItem& item);
+    // Merges `data` into the custom data of every instance of the item. False when the player owns none.
+    bool UpdateItemCustomData(std::string_view itemId, const TextMap& data);
+
     std::string DisplayName() const;
     void SetDisplayName(const std::string& name);
 
