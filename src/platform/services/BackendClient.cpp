@@ -1,12 +1,18 @@
 #include "platform/services/BackendClient.h"
 
+#include "platform/backend/CurlLink.h"
 #include "platform/backend/EmbeddedLink.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/scene/Engine.h"
 
 namespace {
 
 std::unique_ptr<BackendLink> LinkFor(BackendTitle title) {
+    const Settings& settings = Engine::Get<Settings>();
+    if (const std::string& address = settings.Get("backend"); !address.empty())
+        return std::make_unique<CurlLink>(
+            CurlLink::Options{.address = address, .extraAuthority = settings.Get("backendAuthority")});
     return std::make_unique<EmbeddedLink>(std::move(title), Engine::Get<Device>().Folder() / "backend.db");
 }
 

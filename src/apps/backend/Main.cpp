@@ -1,0 +1,61 @@
+#include "content/backend/GameBackend.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/base/CommandLine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> stopping = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+
+void Stop(int) {
+    stopping = true;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    std::string listen = "127.0.0.1", port = "8443", data = "mordax-backend.db", certificate, key;
+    CommandLine options("mordax-backend: the accounts, progress and leaderboards of Mordax's players.");
+    options.Option("--listen", listen, "The address to listen on (default: 127.0.0.1; any other needs TLS)");
+    options.Option("--port", port, "The TCP port to listen on (default: 8443)");
+    options.Option("--data", data, "The SQLite file that holds the players (default: mordax-backend.db)");
+    options.Option("--cert", certificate, "A PEM certificate: with --key, the backend speaks HTTPS");
+    options.Option("--key", key, "The PEM private key of --cert");
+    if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
+        return *exitCode;
+
+    const std::optional<int> portNumber = ParseInt(port);
+    if (!portNumber || *portNumber < 0 || *portNumber > 65535) {
+        std::fprintf(stderr, "mordax-backend: --port: expected a number from 0 to 65535\n");
+        return 2;
+    }
+
+    LogSink console([](LogLevel level, std::string_view line) {
+        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%.*s\n", int(line.size()), line.data());
+        std::fflush(level == LogLevel::Info ? stdout : stderr);
+    });
+    try {
+        BackendService service(GameBackendTitle({}), data);
+        BackendServer server(service,
+                             {.address = listen, .port = *portNumber, .certificate = certificate, .privateKey = key});
+        std::signal(SIGINT, &Stop);
+        std::signal(SIGTERM, &Stop);
+        std::thread serving([&] { server.Run(); });
+        LogInfo("Backend: listening on {} port {}{}", listen, server.Port(), certificate.empty() ? "" : " with TLS");
+        while (!stopping)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Stop();
+        serving.join();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mordax-backend: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
