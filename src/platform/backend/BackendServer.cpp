@@ -31,6 +31,7 @@ BackendServer::BackendServer(BackendService& service, const Options& options)
     : service(service), server(MakeServer(options)) {
     // One byte more than a call may hold, so that the service itself says what was too large.
     server->set_payload_max_length(BackendService::maxBodyBytes + 1);
+    server->set_tcp_nodelay(true); // Answers are small, and a game waits for each.
     server->set_read_timeout(10, 0);
     server->set_write_timeout(10, 0);
     server->Post(R"(/call/([A-Za-z]+))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -1,5 +1,8 @@
 #include "platform/backend/BackendService.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/CurlLink.h"
 #include "platform/backend/PlayerAccount.h"
+#include "platform/backend/TestCertificate.h"
 #include "platform/base/TempFolder.h"
 #include "platform/data/JsonMapping.h"
 
@@ -7,17 +10,53 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <variant>
 
 namespace {
 
 // Drives a service the way the client does: requests in, replies out.
-class BackendServiceTest : public testing::Test {
+// Every test runs twice: against the service in this process, and against mordax-backend's server over TLS.
+class BackendServiceTest : public testing::TestWithParam<bool> {
 protected:
+    BackendServiceTest() { Open(); }
+    ~BackendServiceTest() override { Close(); }
+
+    void Open() {
+        service = std::make_unique<BackendService>(title, folder.Path() / "backend.db");
+        if (!GetParam())
+            return;
+        server = std::make_unique<BackendServer>(
+            *service, BackendServer::Options{.certificate = tls.certificate, .privateKey = tls.privateKey});
+        serving = std::thread([this] { server->Run(); });
+        link = std::make_unique<CurlLink>(CurlLink::Options{
+            .address = fmt::format("https://localhost:{}", server->Port()), .extraAuthority = tls.certificate});
+    }
+
+    void Close() {
+        link.reset(); // Its open connection would keep the server's worker waiting.
+        if (server) {
+            server->Stop();
+            serving.join();
+        }
+        server.reset(), service.reset();
+    }
+
+    BackendReply Handle(const BackendRequest& request) {
+        if (!link)
+            return service->Handle(request);
+        link->Begin(request);
+        for (int i = 0; i < 100; ++i)
+            if (auto reply = link->Poll(std::chrono::milliseconds(100)))
+                return *reply;
+        ADD_FAILURE() << "No answer from the server";
+        return {};
+    }
+
     template <class Call>
     std::variant<typename Call::Answer, BackendError> Send(const Call& call, const std::string& token) {
         return Reply<typename Call::Answer>(
-            service->Handle({.call = std::string(Call::name), .sessionToken = token, .body = ToJson(call).Dump()}));
+            Handle({.call = std::string(Call::name), .sessionToken = token, .body = ToJson(call).Dump()}));
     }
 
     template <class Call>
@@ -29,7 +68,7 @@ protected:
     }
 
     BackendErrorCode Refused(const BackendRequest& request) {
-        const auto error = service->Handle(request).Error();
+        const auto error = Handle(request).Error();
         EXPECT_TRUE(error);
         return error ? error->code : BackendErrorCode::Unreachable;
     }
@@ -46,8 +85,12 @@ protected:
     }
 
     TempFolder folder;
+    TestCertificate tls{folder.Path()};
     BackendTitle title = MakeTitle();
-    std::unique_ptr<BackendService> service = std::make_unique<BackendService>(title, folder.Path() / "backend.db");
+    std::unique_ptr<BackendService> service;
+    std::unique_ptr<BackendServer> server;
+    std::thread serving;
+    std::unique_ptr<CurlLink> link;
 
 private:
     static BackendTitle MakeTitle() {
@@ -64,7 +107,10 @@ private:
 
 } // namespace
 
-TEST_F(BackendServiceTest, LogsInByDeviceAndKeepsOnlyHashes) {
+INSTANTIATE_TEST_SUITE_P(, BackendServiceTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverTls" : "Embedded"; });
+
+TEST_P(BackendServiceTest, LogsInByDeviceAndKeepsOnlyHashes) {
     const auto first = Ok(BackendCall::LogIn{.identifier = "device-secret-1", .createsAccount = true}, {});
     EXPECT_TRUE(first.isNewAccount);
     EXPECT_FALSE(first.sessionToken.empty());
@@ -86,7 +132,7 @@ TEST_F(BackendServiceTest, LogsInByDeviceAndKeepsOnlyHashes) {
     EXPECT_EQ(Refused({.call = "LogIn", .body = R"({"identifier":"unknown"})"}), BackendErrorCode::NoSuchAccount);
     EXPECT_EQ(Refused({.call = "LogIn", .body = R"({"identifier":""})"}), BackendErrorCode::MalformedRequest);
 
-    service.reset();
+    Close();
     std::stringstream stored;
     stored << std::ifstream(folder.Path() / "backend.db", std::ios::binary).rdbuf();
     std::ifstream wal(folder.Path() / "backend.db-wal", std::ios::binary);
@@ -95,7 +141,7 @@ TEST_F(BackendServiceTest, LogsInByDeviceAndKeepsOnlyHashes) {
     EXPECT_EQ(stored.str().find(first.sessionToken), std::string::npos);
 }
 
-TEST_F(BackendServiceTest, MergesUserDataByKeyForItsOwnPlayerOnly) {
+TEST_P(BackendServiceTest, MergesUserDataByKeyForItsOwnPlayerOnly) {
     const std::string mine = LogIn("mine");
     const std::string theirs = LogIn("theirs");
     Ok(BackendCall::WriteUserData{.data = {{"Coins", "5"}, {"Boat", "Skiff"}}}, mine);
@@ -108,13 +154,13 @@ TEST_F(BackendServiceTest, MergesUserDataByKeyForItsOwnPlayerOnly) {
     EXPECT_EQ(Ok(BackendCall::ReadUserData{}, theirs).data.size(), 1u);
 
     // The data outlives the process.
-    service.reset();
-    service = std::make_unique<BackendService>(title, folder.Path() / "backend.db");
+    Close();
+    Open();
     EXPECT_EQ(Ok(BackendCall::ReadUserData{}, mine).data.at("Coins").value, "9");
     EXPECT_EQ(Ok(BackendCall::ReadInventory{}, mine).currencies.at("GO"), 100);
 }
 
-TEST_F(BackendServiceTest, RefusesBadCallsAndChangesNothing) {
+TEST_P(BackendServiceTest, RefusesBadCallsAndChangesNothing) {
     const std::string token = LogIn("player");
     Ok(BackendCall::WriteUserData{.data = {{"Coins", "5"}}}, token);
     const std::string big(BackendService::maxBodyBytes + 1, 'x');
@@ -146,7 +192,7 @@ TEST_F(BackendServiceTest, RefusesBadCallsAndChangesNothing) {
     EXPECT_EQ(read.data.at("Coins").value, "5");
 }
 
-TEST_F(BackendServiceTest, FunctionsThatRefuseOrDoNotExistGiveScriptErrorsAndUndoTheirWrites) {
+TEST_P(BackendServiceTest, FunctionsThatRefuseOrDoNotExistGiveScriptErrorsAndUndoTheirWrites) {
     const std::string token = LogIn("player");
     EXPECT_EQ(Ok(BackendCall::RunFunction{.function = "WriteThenRefuse", .argument = 3}, token).result, Json(3));
     Ok(BackendCall::WriteUserData{.data = {{"Touched", "no"}}}, token);
@@ -157,7 +203,7 @@ TEST_F(BackendServiceTest, FunctionsThatRefuseOrDoNotExistGiveScriptErrorsAndUnd
     EXPECT_EQ(Ok(BackendCall::ReadUserData{}, token).data.at("Touched").value, "no");
 }
 
-TEST_F(BackendServiceTest, KeepsTheNewestEventsOnly) {
+TEST_P(BackendServiceTest, KeepsTheNewestEventsOnly) {
     const std::string token = LogIn("player");
     int64_t first = 0, last = 0;
     for (int i = 0; i <= BackendService::maxEventsKept; ++i) {
