@@ -1,4 +1,7 @@
+#include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/CurlLink.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/TempFolder.h"
 #include "platform/relay/RelayServer.h"
@@ -114,6 +117,63 @@ void MeasureRelay() {
     Print("relay_rate", double(received) / seconds, "messages/s");
 }
 
+// User-data writes a second that the backend takes over HTTP on loopback, from a few players at once, each waiting
+// for one answer before its next write as the game does.
+void MeasureBackend() {
+    TempFolder folder;
+    BackendService service(GameBackendTitle({}), folder.Path() / "backend.db");
+    BackendServer server(service, {});
+    std::thread serving([&] { server.Run(); });
+
+    struct Player {
+        std::unique_ptr<CurlLink> link;
+        std::string token;
+        bool isWaiting = false;
+    };
+    std::vector<Player> players(4);
+    const auto await = [](CurlLink& link) {
+        while (true)
+            if (auto reply = link.Poll(std::chrono::milliseconds(100)))
+                return *reply;
+    };
+    for (size_t i = 0; i < players.size(); ++i) {
+        Player& player = players[i];
+        player.link =
+            std::make_unique<CurlLink>(CurlLink::Options{.address = fmt::format("http://127.0.0.1:{}", server.Port())});
+        player.link->Begin(
+            {.call = "LogIn", .body = fmt::format(R"({{"identifier":"bench-{}","createsAccount":true}})", i)});
+        const BackendReply reply = await(*player.link);
+        if (reply.Error())
+            throw std::runtime_error(reply.Error()->Report());
+        player.token = *Json::Parse(reply.body)["sessionToken"].AsString();
+    }
+
+    int writes = 0;
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < std::chrono::seconds(1)) {
+        for (Player& player : players) {
+            if (player.isWaiting) {
+                const auto reply = player.link->Poll(std::chrono::milliseconds(0));
+                if (!reply)
+                    continue;
+                if (reply->Error())
+                    throw std::runtime_error(reply->Error()->Report());
+                ++writes;
+            }
+            player.link->Begin(
+                {.call = "WriteUserData",
+                 .sessionToken = player.token,
+                 .body = fmt::format(R"({{"data":{{"Coins":"{}","Experience":"{}"}}}})", writes, writes * 3)});
+            player.isWaiting = true;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    players.clear();
+    server.Stop();
+    serving.join();
+    Print("backend_rate", double(writes) / seconds, "writes/s");
+}
+
 } // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -124,6 +184,7 @@ int main(int argumentCount, char** arguments) {
     try {
         MeasureMenu();
         MeasureRelay();
+        MeasureBackend();
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "mordax-bench: %s\n", failure.what());
