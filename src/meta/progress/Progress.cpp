@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/data/JsonMapping.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::string_view firstLoginKey = "CompletedFirstLogin";
 constexpr std::string_view lastDayKey = "LastDayPlayed";
+constexpr std::string_view colorSwapsKey = "AvailableColorSwaps";
 
 std::string HighScoreKey(StageType stage) {
     return fmt::format("HighScore_{}_MordaxMode", EnumName(stage));
@@ -197,4 +199,32 @@ void Progress::GetConsecutiveDays() {
         Prefs::SetDate(lastDayKey, today);
     }
     backendPushWanted.Invoke();
+}
+
+void Progress::OnStart() {
+    // A text that cannot be read counts as none, so that the default colours are owned again.
+    if (Prefs::HasKey(colorSwapsKey) && ReadColorSwapInventory())
+        return;
+    colorSwapInventory.swaps.clear();
+    for (const auto& [skin, slots] : colSwapConfig.colorSwaps)
+        colorSwapInventory.swaps[skin] = {ColorSwapSlotId::Default};
+    SaveColorSwapInventory();
+}
+
+void Progress::AddColorSwap(SharkSkinType skin, ColorSwapSlotId slot) {
+    colorSwapInventory.swaps[skin].push_back(slot);
+    SaveColorSwapInventory();
+}
+
+void Progress::SaveColorSwapInventory() {
+    Prefs::SetString(colorSwapsKey, colorSwapInventory.ConvertToJSON());
+}
+
+bool Progress::ReadColorSwapInventory() {
+    const auto stored = TryFromJsonText<SkinColorSwapsJSON>(Prefs::GetString(colorSwapsKey));
+    if (!stored)
+        return false;
+    colorSwapInventory.swaps.clear();
+    colorSwapInventory.ConvertFromJSON(*stored);
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/progress/ColorSwaps.h"
 #include "meta/progress/ProgressRecords.h"
 #include "platform/base/Resettable.h"
 #include "platform/events/Event.h"
@@ -44,6 +45,10 @@ public:
     Event<int> scoreGained;
     Event<> daysStreakGrew;
     Event<> daysStreakBroken;
+    // The colour slots that exist, set before the service starts; and those the player owns, kept on this device only.
+    ColorSwapConfig colSwapConfig;
+    SkinColorSwaps colorSwapInventory;
+
     // Asks for the progress to be pushed to the backend, with no callbacks.
     Event<> backendPushWanted;
 
@@ -51,6 +56,8 @@ public:
     // what is stored rather than to zeros.
     void OnWake() override;
     void OnEnd() override;
+    // Reads the owned colours, or gives every configured skin its default colour.
+    void OnStart() override;
 
     // At every menu load. The first run on a device marks it and stores zeros.
     void InitializeGameData();
@@ -73,6 +80,12 @@ public:
 
     // Once per lobby wake: advances, keeps or breaks the streak of days played.
     void GetConsecutiveDays();
+
+    // Adds a colour to a skin, starting its list when it has none, and stores the inventory.
+    void AddColorSwap(SharkSkinType skin, ColorSwapSlotId slot);
+    void SaveColorSwapInventory();
+    // False when the stored text cannot be read.
+    bool ReadColorSwapInventory();
 
     // Sums that stay inside the stored integer's range.
     static int SaturatingAdd(int value, long long amount);
