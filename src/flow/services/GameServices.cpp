@@ -4,6 +4,7 @@
 #include "meta/services/SupportInstall.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
+#include "ui/audio/AudioManager.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/AttributionService.h"
+#include "ui/audio/AudioManager.h"
 
 #include <functional>
 
@@ -63,7 +64,7 @@ std::vector<Slot> Slots() {
         Absent("Progress", [] { Service::SetProgress({}); }),
         Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
-        Absent("AudioManager", [] { Service::SetAudioManager({}); }),
+        SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),
     };
 }
 

@@ -58,6 +58,7 @@ TEST_F(ServicesInitializerTest, BuildsInListOrderPastEmptyEntriesAndWarnsOfWhatI
     EXPECT_NE(Service::GetAttribution(), nullptr);
     EXPECT_NE(Service::GetSupportInstall(), nullptr);
     EXPECT_EQ(Service::GetAttributionPurchase(), nullptr);
+    EXPECT_EQ(Service::GetAudioManager(), nullptr);
     EXPECT_TRUE(Logged("Service AudioManager was not found"));
     EXPECT_TRUE(Logged("Service AttributionPurchase was not found"));
     EXPECT_FALSE(Logged("Service Attribution was not found"));
