@@ -63,6 +63,7 @@ void Begin(Session& session, SessionRole role, Session::Impl& impl, SessionRole&
     }
     current = role;
     ticks = 0;
+    ++impl.generation;
     impl.startStep = Engine::Exists() ? Time::StepCount() : 0;
     impl.isStartDue = role == SessionRole::SinglePlayer;
     impl.nextId = 1;
@@ -420,6 +421,7 @@ void Session::Send(NetEvent& event) {
         instance->Factory().Return(std::move(instance));
         return;
     }
+    log.Info("Raising " + event.ToString());
     const NetEntity* entity = event.entity.Get();
     const bool isHere = Reaches(event.targets, IsServer(), true, entity && entity->HasControl(), false);
     if (role == SessionRole::Host) {
