@@ -1,6 +1,7 @@
 #include "meta/progress/Progress.h"
 
 #include "core/settings/Prefs.h"
+#include "flow/services/Service.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/data/JsonMapping.h"
@@ -48,8 +49,8 @@ void Progress::AddStageItem(const std::string& name) {
     StageInventoryIds->push_back(name);
     const std::string text = Join(StageInventoryIds, ",");
     Prefs::SetString("StageInventory", text);
-    if (*live)
-        (*live)->StageInventory.Set(text);
+    if (Progress* service = Service::GetProgress())
+        service->StageInventory.Set(text);
 }
 
 void Progress::SaveStageRecords(const StageRecords& holder) {
@@ -60,14 +61,8 @@ void Progress::SaveStageRecords(const StageRecords& holder) {
 }
 
 void Progress::OnWake() {
-    live = this;
     if (Prefs::HasKey(firstLoginKey))
         LoadStats();
-}
-
-void Progress::OnEnd() {
-    if (*live == this)
-        live = nullptr;
 }
 
 void Progress::InitializeGameData() {

@@ -55,7 +55,6 @@ public:
     // The state is loaded as soon as the service wakes, so that whatever pays before the menu first loads adds to
     // what is stored rather than to zeros.
     void OnWake() override;
-    void OnEnd() override;
     // Reads the owned colours, or gives every configured skin its default colour.
     void OnStart() override;
 
@@ -92,9 +91,6 @@ public:
 
 private:
     void LoadStats();
-
-    // The service whose stage text follows the shared stage list.
-    static inline Resettable<Progress*> live;
 
     StageRecords stageRecords;
     bool isLoaded = false;

@@ -1,6 +1,7 @@
 #include "meta/progress/Progress.h"
 
 #include "core/settings/Prefs.h"
+#include "flow/services/Service.h"
 #include "platform/base/DateTime.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +19,7 @@ protected:
         Progress::StageInventoryIds->clear();
         Progress::IsFirstInstall = true;
         services = &Spawn("Services", [](SceneObject& object) { object.Add<Progress>(); });
+        Service::SetProgress(services->Get<Progress>());
         return services->Get<Progress>();
     }
 
