@@ -7,6 +7,7 @@
 #include "platform/events/ReactiveProperty.h"
 #include "platform/scene/Component.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,14 @@ public:
     void SaveColorSwapInventory();
     // False when the stored text cannot be read.
     bool ReadColorSwapInventory();
+
+    // The nine keys of the backend's copy, with the values of this moment.
+    std::map<std::string, std::string> BackendUserData() const;
+    // Folds the backend's copy into this one without losing anything on either side. Coins come from the backend only
+    // until this device's first login has succeeded, since a device's coins go down as well as up.
+    void MergePrefsAndBackend(const std::map<std::string, std::string>& userData);
+    // Owns every product of the backend's inventory.
+    void MergeBackendInventory(const std::vector<std::string>& itemIds);
 
     // Sums that stay inside the stored integer's range.
     static int SaturatingAdd(int value, long long amount);

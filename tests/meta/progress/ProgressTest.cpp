@@ -206,3 +206,55 @@ TEST_F(ProgressTest, StagesAndPowerUpLevelsAreStoredAndAnUnreadableTextIsNoUpgra
     again.InitializeGameData();
     EXPECT_EQ(again.PowerUpLevelsText.Value(), PowerUpLevels{}.ToJsonText());
 }
+
+TEST_F(ProgressTest, ADeviceThatLostItsSettingsGetsBackWhatWasLastPushed) {
+    Progress& old = Launch();
+    old.InitializeGameData();
+    old.UpdateExperienceWithScore(700);
+    old.UpdateCoins(900);
+    Progress::AddStageItem("Mediterranean");
+    Progress::AddStageItem("Japan");
+    old.SaveStageRecords(StageType::Japan, 1000, 20.5f);
+    old.SetPowerUpLevels({.x2Coins = 2, .Magnet = 3});
+    const auto pushed = old.BackendUserData();
+    EXPECT_EQ(pushed.size(), 9u);
+
+    // The reinstall starts offline and pays a little before its first login.
+    Prefs::DeleteAll();
+    Progress& fresh = Launch();
+    fresh.InitializeGameData();
+    fresh.UpdateCoins(10);
+    Progress::AddStageItem("Corvale");
+    fresh.SaveStageRecords(StageType::Japan, 800, 60.0f);
+    fresh.SetPowerUpLevels({.x2Coins = 4, .Magnet = 1});
+    Launch().InitializeGameData(); // The menu loads again before the login answers.
+    Progress& progress = *Service::GetProgress();
+    std::vector<std::string> added;
+    Progress::AddedNewEntry->Add([&](const std::string& id) { added.push_back(id); });
+
+    progress.MergePrefsAndBackend(pushed);
+    Prefs::SetBool("HasFirstBackendLogin", true);
+    progress.MergeBackendInventory({"03454_sharkskin_tiger", "03454_sharkskin_tiger"});
+
+    EXPECT_EQ(progress.Experience.Value(), 700);
+    EXPECT_EQ(progress.Coins.Value(), 900);
+    EXPECT_EQ(Prefs::GetString("StageInventory"), "Corvale,Mediterranean,Japan");
+    EXPECT_EQ(*Progress::StageInventoryIds, (std::vector<std::string>{"Corvale", "Mediterranean", "Japan"}));
+    EXPECT_EQ(progress.Records().records.at(0).second, (StageRecord{1000, 60.0f}));
+    EXPECT_EQ(Prefs::GetInt("HighScore_Japan_MordaxMode"), 1000);
+    EXPECT_EQ(Progress::GetPowerUpLevels(), (PowerUpLevels{.x2Coins = 4, .Magnet = 3}));
+    EXPECT_EQ(added, std::vector<std::string>{"03454_sharkskin_tiger"});
+
+    // Once a login has succeeded, the device's coins are the ones that count; unreadable values change nothing.
+    progress.UpdateCoins(-850);
+    progress.MergePrefsAndBackend({{"Coins", "900"},
+                                   {"Experience", "lots"},
+                                   {"StageRecords", "{"},
+                                   {"PowerUpLevels", "[]"},
+                                   {"StageInventory", ""}});
+    EXPECT_EQ(progress.Coins.Value(), 50);
+    EXPECT_EQ(progress.Experience.Value(), 700);
+    EXPECT_EQ(progress.Records().records.size(), 1u);
+    EXPECT_EQ(Progress::GetPowerUpLevels(), (PowerUpLevels{.x2Coins = 4, .Magnet = 3}));
+    EXPECT_EQ(progress.StageInventory.Value(), "Corvale,Mediterranean,Japan");
+}
