@@ -78,6 +78,12 @@ BackendService::BackendService(BackendTitle title, const std::filesystem::path& 
 
 BackendService::~BackendService() = default;
 
+void BackendService::AddCurrency(PlayerAccount& player, const std::string& code, int amount) {
+    store->Run("INSERT INTO currencies (player, code, amount) VALUES (?, ?, ?) "
+               "ON CONFLICT (player, code) DO UPDATE SET amount = amount + excluded.amount",
+               {player.Number(), code, int64_t{amount}});
+}
+
 BackendReply BackendService::Handle(const BackendRequest& request) {
     try {
         if (request.body.size() > maxBodyBytes)
@@ -181,6 +187,31 @@ Json BackendService::ForPlayer(PlayerAccount& player, const std::string& name, c
         for (const Database::Row& row :
              store->Run("SELECT code, amount FROM currencies WHERE player = ?", {player.Number()}))
             answer.currencies[std::get<std::string>(row[0])] = static_cast<int>(std::get<int64_t>(row[1]));
+        return ToJson(answer);
+    }
+    if (name == BuyItem::name) {
+        const auto call = Read<BuyItem>(body);
+        const CatalogueItem* item = title.FindItem(call.itemId);
+        if (!item)
+            Refuse(BackendErrorCode::NoSuchItem, fmt::format("The catalogue has no \"{}\"", call.itemId));
+        const auto price = item->prices.find(call.currency);
+        if (price == item->prices.end() || price->second != call.price)
+            Refuse(BackendErrorCode::WrongPrice,
+                   fmt::format("\"{}\" is not sold for {} {}", call.itemId, call.price, call.currency));
+        const auto held =
+            store->Run("SELECT amount FROM currencies WHERE player = ? AND code = ?", {player.Number(), call.currency});
+        if (held.empty() || std::get<int64_t>(held[0][0]) < call.price)
+            Refuse(BackendErrorCode::NotEnoughCurrency,
+                   fmt::format("Not enough {} for \"{}\"", call.currency, call.itemId));
+        AddCurrency(player, call.currency, -call.price);
+        PurchaseAnswer answer{.items = {player.Grant(*item)}};
+        if (item->bundle) {
+            for (const std::string& heldId : item->bundle->itemIds)
+                if (const CatalogueItem* inside = title.FindItem(heldId))
+                    answer.items.push_back(player.Grant(*inside));
+            for (const auto& [code, amount] : item->bundle->currencies)
+                AddCurrency(player, code, amount);
+        }
         return ToJson(answer);
     }
     if (name == ReadLeaderboard::name) {

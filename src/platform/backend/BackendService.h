@@ -30,6 +30,7 @@ private:
     Json Answer(const BackendRequest& request);
     Json LogIn(const Json& body);
     Json ForPlayer(PlayerAccount& player, const std::string& call, const Json& body);
+    void AddCurrency(PlayerAccount& player, const std::string& code, int amount);
     int64_t PlayerOfSession(const std::string& token);
 
     BackendTitle title;

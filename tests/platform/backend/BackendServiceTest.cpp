@@ -94,7 +94,13 @@ protected:
 
 private:
     static BackendTitle MakeTitle() {
-        BackendTitle made{.titleData = {{"Season", "Winter"}}, .startingCurrencies = {{"GO", 100}}};
+        BackendTitle made{.titleData = {{"Season", "Winter"}},
+                          .catalogue = {{.itemId = "Crate",
+                                         .itemClass = "Bundle",
+                                         .prices = {{"GO", 60}},
+                                         .bundle = ItemContents{.itemIds = {"Flare"}, .currencies = {{"GE", 5}}}},
+                                        {.itemId = "Flare", .itemClass = "Item"}},
+                          .startingCurrencies = {{"GO", 100}}};
         made.functions["WriteThenRefuse"] = [](PlayerAccount& caller, const Json& argument) -> Json {
             caller.WriteUserData({{"Touched", "yes"}});
             if (argument.IsNull())
@@ -213,4 +219,26 @@ TEST_P(BackendServiceTest, KeepsTheNewestEventsOnly) {
     EXPECT_GT(last, first);
     EXPECT_EQ(Refused({.call = "RecordEvent", .sessionToken = token, .body = R"({"eventName":"Played","body":3})"}),
               BackendErrorCode::MalformedRequest);
+}
+
+TEST_P(BackendServiceTest, SellsCatalogueItemsAtTheirPriceForCurrencyThePlayerHas) {
+    const std::string token = LogIn("buyer");
+    const auto bought = Ok(BackendCall::BuyItem{.itemId = "Crate", .currency = "GO", .price = 60}, token);
+    ASSERT_EQ(bought.items.size(), 2u);
+    EXPECT_EQ(bought.items[1].itemId, "Flare");
+
+    const auto refusal = [&](const BackendCall::BuyItem& call) {
+        const auto result = Send(call, token);
+        return std::holds_alternative<BackendError>(result) ? std::get<BackendError>(result).code
+                                                            : BackendErrorCode::Unreachable;
+    };
+    EXPECT_EQ(refusal({.itemId = "Crate", .currency = "GO", .price = 60}), BackendErrorCode::NotEnoughCurrency);
+    EXPECT_EQ(refusal({.itemId = "Crate", .currency = "GO", .price = 1}), BackendErrorCode::WrongPrice);
+    EXPECT_EQ(refusal({.itemId = "Flare", .currency = "GO", .price = 0}), BackendErrorCode::WrongPrice);
+    EXPECT_EQ(refusal({.itemId = "Yacht", .currency = "GO", .price = 60}), BackendErrorCode::NoSuchItem);
+
+    const auto inventory = Ok(BackendCall::ReadInventory{}, token);
+    EXPECT_EQ(inventory.items.size(), 2u);
+    EXPECT_EQ(inventory.currencies.at("GO"), 40);
+    EXPECT_EQ(inventory.currencies.at("GE"), 5);
 }
