@@ -17,7 +17,6 @@ public:
     static constexpr size_t maxUserDataValueBytes = 16 * 1024;
     static constexpr int maxEventsKept = 1000; // For each player; the oldest go first.
     static constexpr int leaderboardPageSize = 100;
-    static inline const std::string topScore = "TopScore";
 
     // An empty path keeps everything in memory.
     BackendService(BackendTitle title, const std::filesystem::path& file);
