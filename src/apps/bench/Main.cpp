@@ -1,13 +1,17 @@
 #include "content/scenes/GameStart.h"
 #include "platform/base/TempFolder.h"
+#include "platform/relay/RelayServer.h"
+#include "platform/relay/RelayTransport.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -52,11 +56,69 @@ void MeasureMenu() {
     Print("menu_triangles", renderer.LastFrame().triangles, "triangles");
 }
 
+// A full room on a relay of its own thread: seven guests send small messages to their host as fast as the relay
+// takes them. The relay's rate limit is lifted, so that this measures the relay and not its rules.
+void MeasureRelay() {
+    RelayLimits limits;
+    limits.packetsPerSecond = 1e9;
+    limits.bytesPerSecond = 1e12;
+    RelayServer server({.port = 0}, limits);
+    const RelayAddress address{.port = server.Port()};
+    std::atomic<bool> stopping = false;
+    std::thread serving([&] { server.Run(stopping); });
+
+    const std::string application = "bench";
+    RelayTransport host(address, application);
+    std::vector<std::unique_ptr<RelayTransport>> guests;
+    for (int i = 0; i < 7; ++i)
+        guests.push_back(std::make_unique<RelayTransport>(address, application));
+    host.Host("Bench", {});
+    bool isHostOpen = false;
+    int joined = 0;
+    uint64_t received = 0;
+    const auto PollAll = [&] {
+        for (const TransportEvent& event : host.Poll()) {
+            isHostOpen |= std::holds_alternative<TransportEvents::Opened>(event);
+            joined += std::holds_alternative<TransportEvents::PeerJoined>(event);
+            received += std::holds_alternative<TransportEvents::Received>(event);
+        }
+        for (auto& guest : guests)
+            guest->Poll();
+    };
+    for (const Clock::time_point end = Clock::now() + std::chrono::seconds(5); !isHostOpen && Clock::now() < end;)
+        PollAll();
+    for (auto& guest : guests)
+        guest->Join("Bench");
+    for (const Clock::time_point end = Clock::now() + std::chrono::seconds(5); joined < 7 && Clock::now() < end;)
+        PollAll();
+    if (joined < 7)
+        throw std::runtime_error("the bench's guests could not join the relay's room");
+
+    // What the host has had counts, not what the relay took in: a relay that falls behind loses messages.
+    const std::vector<uint8_t> message(32, 7);
+    const auto measured = std::chrono::seconds(1);
+    const Clock::time_point start = Clock::now();
+    received = 0;
+    while (Clock::now() - start < measured) {
+        for (auto& guest : guests) {
+            for (int i = 0; i < 16; ++i)
+                guest->Send(hostPeer, message, Delivery::Unreliable);
+            guest->Flush();
+        }
+        PollAll();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    stopping = true;
+    serving.join();
+    Print("relay_rate", double(received) / seconds, "messages/s");
+}
+
 } // namespace
 
 int main() {
     try {
         MeasureMenu();
+        MeasureRelay();
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "mordax-bench: %s\n", failure.what());

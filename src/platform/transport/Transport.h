@@ -81,6 +81,8 @@ public:
     virtual void Drop(PeerId peer) = 0;
     // Leaves the room and the relay. What is queued still goes out, in the background where need be.
     virtual void Close() = 0;
+    // Sends what the step queued now rather than at the next Poll. A session calls it at the end of its step.
+    virtual void Flush() {}
 
     virtual std::vector<TransportEvent> Poll() = 0;
 };

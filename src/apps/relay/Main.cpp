@@ -1,0 +1,52 @@
+#include "platform/base/CommandLine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/relay/RelayServer.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+std::atomic<bool> stopping = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+
+void Stop(int) {
+    stopping = true;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    std::string listen = "127.0.0.1", port = "7777";
+    CommandLine options("mordax-relay: the relay that the players of a private room meet on.");
+    options.Option("--listen", listen, "The address to listen on (default: 127.0.0.1, this machine alone)");
+    options.Option("--port", port, "The UDP port to listen on (default: 7777)");
+    if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
+        return *exitCode;
+
+    const std::optional<int> portNumber = ParseInt(port);
+    if (!portNumber || *portNumber < 0 || *portNumber > 65535) {
+        std::fprintf(stderr, "mordax-relay: --port: expected a number from 0 to 65535\n");
+        return 2;
+    }
+
+    // Rooms opening and peers being dropped are worth seeing on a server.
+    LogSink console([](LogLevel level, std::string_view line) {
+        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%.*s\n", int(line.size()), line.data());
+        std::fflush(level == LogLevel::Info ? stdout : stderr);
+    });
+    try {
+        RelayServer server({.host = listen, .port = uint16_t(*portNumber)});
+        std::signal(SIGTERM, Stop);
+        std::signal(SIGINT, Stop);
+        LogInfo("Relay: listening on {}:{}", listen, server.Port());
+        server.Run(stopping);
+        LogInfo("Relay: stopped");
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "mordax-relay: %s\n", failure.what());
+        return 1;
+    }
+}
