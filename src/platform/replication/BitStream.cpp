@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 void BitWriter::Bits(uint32_t value, int count) {
     for (int bit = 0; bit < count; ++bit, ++bitCount) {

@@ -123,7 +123,7 @@ void NetEntity::OnEnd() {
 
 // Ended by the scene rather than by the session: the guests lose their copies too.
 void Session::Impl::Ended(NetEntity& entity) {
-    if (entity.isOwner && self.role == SessionRole::Host)
+    if (entity.isOwner && self.role == SessionRole::Host) {
         for (auto& [id, peer] : peers)
             if (peer.had.contains(entity.id)) {
                 BitWriter payload;
@@ -132,6 +132,9 @@ void Session::Impl::Ended(NetEntity& entity) {
                 AppendItem(item, Item::Destroy, payload.Data());
                 peer.items.push_back(std::move(item));
             }
+    } else if (!entity.isOwner) {
+        endedHere.insert(entity.id);
+    }
     Detach(entity);
     Forget(entity);
 }

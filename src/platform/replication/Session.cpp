@@ -1,5 +1,7 @@
 #include "platform/replication/SessionImpl.h"
 
+#include "platform/animation/Animator.h"
+
 #include "platform/replication/EntityBehaviour.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -23,6 +25,12 @@ Session::Session() : impl(std::make_unique<Impl>(*this)), templatePool(std::make
         Engine::On(Phase::NetworkTick).Add({this, [this] { Tick(); }});
         Engine::On(Phase::NetworkShutdown).Add({this, [this] { ShutdownPhase(); }});
         Engine::On(Phase::NetworkSend).Add({this, [this] { SendPhase(); }});
+        Scenes::Loaded().Add({this, [this](const std::string& name) {
+                                  if (impl->loadingScene != name)
+                                      return;
+                                  impl->loadingScene.clear();
+                                  impl->Tell([&](GlobalListener& listener) { listener.SceneLoadLocalDone(name); });
+                              }});
     }
 }
 
@@ -142,6 +150,7 @@ void Session::Impl::Finish() {
             Detach(*entity);
     entities.clear();
     byId.clear();
+    endedHere.clear();
     peers.clear();
     order.clear();
     server.reset();
@@ -189,6 +198,24 @@ void Session::Impl::Forget(NetEntity& entity) {
 
 void Session::Impl::Attach(NetEntity& entity) {
     entity.isAttached = true;
+    // The owner's own animator sets the triggers that it drives; the library reads them back and sends them.
+    if (entity.isOwner)
+        if (auto* animator = entity.Object().FindInChildren<Animator>(Inactive::Include))
+            entity.animatorTriggers =
+                animator->triggered.Add({&entity, [&entity](std::string_view name) {
+                                             if (!entity.isAttached)
+                                                 return;
+                                             PropertyStore& store = entity.State().Properties();
+                                             for (const PropertyDescription& property : store.Layout().properties)
+                                                 if (property.settings.kind == PropertyKind::Trigger &&
+                                                     property.settings.animator == AnimatorDirection::FromAnimator &&
+                                                     property.settings.name == name) {
+                                                     auto& trigger =
+                                                         static_cast<Trigger&>(property.member(entity.State()));
+                                                     store.Store(trigger.Index(), TriggerCount{trigger.Raises() + 1});
+                                                     trigger.callback();
+                                                 }
+                                         }});
     TellBehaviours(entity, [](EntityBehaviour& behaviour) { behaviour.Attached(); });
     Tell([&](GlobalListener& listener) { listener.EntityAttached(entity); });
 }
@@ -393,6 +420,7 @@ void Session::Send(NetEvent& event) {
         instance->Factory().Return(std::move(instance));
         return;
     }
+    log.Info("Raising " + event.ToString());
     const NetEntity* entity = event.entity.Get();
     const bool isHere = Reaches(event.targets, IsServer(), true, entity && entity->HasControl(), false);
     if (role == SessionRole::Host) {
@@ -430,6 +458,7 @@ void Session::LoadScene(const std::string& name) {
         peer.items.push_back(std::move(item));
     }
     impl->Tell([&](GlobalListener& listener) { listener.SceneLoadLocalBegin(name); });
+    impl->loadingScene = name;
     Scenes::Load(name);
 }
 

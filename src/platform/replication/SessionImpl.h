@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 // The inside of a session: what it knows of its peers, what it has still to send and to deliver.
 struct Session::Impl {
@@ -94,6 +95,15 @@ struct Session::Impl {
 
     std::vector<Handle<NetEntity>> entities; // In order of creation.
     std::map<NetworkId, Handle<NetEntity>> byId;
+    // Guest: copies that ended here before the host removed them; what still comes for them is passed over.
+    std::set<NetworkId> endedHere;
+    // Reads an entity id; false for one that this guest never had.
+    bool IsPassedOver(NetworkId id, BitReader& packet) {
+        if (!endedHere.contains(id))
+            return false;
+        packet.SkipRest();
+        return true;
+    }
     NetworkId nextId = 1;
 
     // Host: the guests in order of connection.
@@ -112,6 +122,7 @@ struct Session::Impl {
     int64_t startStep = 0;
     bool isStartDue = false, isTransportUp = false, isRoomOpen = false;
     std::string roomName;
+    std::string loadingScene; // Loaded together with the peers; its listeners hear when it is in.
     double lastPing = 0;
 
     // Guest: the host's tick that copies are shown at, a little behind the newest sample.

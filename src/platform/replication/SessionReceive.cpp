@@ -206,7 +206,10 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
         case Item::Attach:
             return ReadAttach(packet);
         case Item::Destroy: {
-            NetEntity* entity = self.FindEntity(packet.UInt32());
+            const NetworkId id = packet.UInt32();
+            NetEntity* entity = self.FindEntity(id);
+            if (!entity && IsPassedOver(id, packet))
+                return true;
             if (!entity || packet.Failed())
                 return false;
             Detach(*entity);
@@ -215,7 +218,10 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
             return true;
         }
         case Item::Control: {
-            NetEntity* entity = self.FindEntity(packet.UInt32());
+            const NetworkId id = packet.UInt32();
+            NetEntity* entity = self.FindEntity(id);
+            if (!entity && IsPassedOver(id, packet))
+                return true;
             const bool gained = packet.Bool();
             packet.Align();
             if (!entity || packet.Failed() || !entity->isAttached)
@@ -242,6 +248,7 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
             if (packet.Failed() || !name || !Scenes::IsRegistered(*name))
                 return false;
             Tell([&](GlobalListener& listener) { listener.SceneLoadLocalBegin(*name); });
+            loadingScene = *name;
             Scenes::Load(*name);
             return true;
         }
@@ -263,7 +270,8 @@ bool Session::Impl::ReadCreate(BitReader& packet) {
     const NetTypeId stateTypeId = packet.Int32();
     auto token = self.tokens.Read(packet);
     const NetFactory* stateType = self.registry.Find(stateTypeId);
-    if (packet.Failed() || id == 0 || byId.contains(id) || !stateType || stateType->Kind() != NetKind::State)
+    if (packet.Failed() || id == 0 || byId.contains(id) || endedHere.contains(id) || !stateType ||
+        stateType->Kind() != NetKind::State)
         return false;
     Vec3 position;
     Quat rotation;
@@ -304,7 +312,10 @@ bool Session::Impl::ReadCreate(BitReader& packet) {
 }
 
 bool Session::Impl::ReadState(BitReader& packet) {
-    NetEntity* entity = self.FindEntity(packet.UInt32());
+    const NetworkId id = packet.UInt32();
+    NetEntity* entity = self.FindEntity(id);
+    if (!entity && IsPassedOver(id, packet))
+        return true;
     if (!entity || packet.Failed())
         return false;
     PropertyStore& store = entity->State().Properties();
@@ -335,7 +346,10 @@ bool Session::Impl::ReadState(BitReader& packet) {
 }
 
 bool Session::Impl::ReadAttach(BitReader& packet) {
-    NetEntity* entity = self.FindEntity(packet.UInt32());
+    const NetworkId id = packet.UInt32();
+    NetEntity* entity = self.FindEntity(id);
+    if (!entity && IsPassedOver(id, packet))
+        return true;
     const bool isYours = packet.Bool();
     packet.Align();
     if (!entity || packet.Failed() || entity->isAttached)

@@ -104,3 +104,39 @@ TEST_F(Room, AnEntityWhoseObjectIsInactiveStaysAttachedAndGetsNoTicks) {
     RunFor(1);
     EXPECT_GT(copy.Object().LocalPosition().z, 5);
 }
+
+TEST_F(Room, TheListenersThatTheGameNamesAreAddedForTheirRoleAtTheStart) {
+    const auto made = [](const Session& session) {
+        return std::ranges::count_if(Scenes::FindAll<Recorder>(), [&](Recorder* recorder) {
+            return recorder->session == &session && recorder->Object().name == "NetworkListener";
+        });
+    };
+    AddPeer().session->environment.listeners = {GlobalListenerClass::Of<Recorder>(ListenerRole::ClientOnly)};
+    Host().StartHost();
+    Step(2);
+    Host().SetSessionInfo("Room", nullptr);
+    Step(2);
+    Peer& guest = AddPeer();
+    guest.session->environment.listeners = Host().environment.listeners;
+    ASSERT_NO_FATAL_FAILURE(Join(guest));
+    EXPECT_EQ(made(Host()), 0);
+    EXPECT_EQ(made(*guest.session), 1);
+    guest.session->Shutdown();
+    Step(2);
+    EXPECT_EQ(made(*guest.session), 0) << "it goes with the session";
+}
+
+TEST_F(Room, ACopyThatEndsOnAGuestFirstLetsTheHostGoOnWritingItAndRemoveItLater) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& boat = Host().Instantiate(boatTemplate);
+    ASSERT_TRUE(RunUntil([&] { return Guest(0).FindEntity(boat.NetId()); }));
+    ::Destroy(Guest(0).FindEntity(boat.NetId())->Object());
+    Step();
+    EXPECT_EQ(Guest(0).FindEntity(boat.NetId()), nullptr);
+    boat.StateAs<BoatState>().Captain.Score = 3;
+    RunFor(1);
+    Host().Destroy(boat);
+    RunFor(1);
+    EXPECT_TRUE(Guest(0).IsConnected());
+    EXPECT_EQ(Host().Clients().size(), 1u);
+}

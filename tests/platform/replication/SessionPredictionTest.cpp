@@ -20,7 +20,7 @@ float DistanceToPath(Vec3 point, const std::vector<Vec3>& path) {
 class Prediction : public Room {
 protected:
     void SetUp() override {
-        network.conditions = {.loss = 0.2, .delay = 0.1, .jitter = 0.04, .duplication = 0.1};
+        network.conditions = {.loss = 0.3, .delay = 0.25, .jitter = 0.08, .duplication = 0.2};
         ASSERT_NO_FATAL_FAILURE(Open(1));
         boat = &Host().Instantiate(boatTemplate);
         boat->AssignControl(*Host().Clients()[0]);

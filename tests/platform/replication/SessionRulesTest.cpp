@@ -40,8 +40,8 @@ TEST(PropertyChanges, FollowEachKindsOwnTest) {
 
 TEST(PropertyLayouts, NumberNestedGroupsAndArraysInOrderWithTheirPaths) {
     const TypeLayout& layout = TypeFactory<BoatState>::Instance().Layout();
-    ASSERT_EQ(layout.Count(), 15);
-    EXPECT_EQ(layout.IndexWidth(), 4);
+    ASSERT_EQ(layout.Count(), 16);
+    EXPECT_EQ(layout.IndexWidth(), 5);
     EXPECT_EQ(layout.properties[1].path, "Captain.Score");
     EXPECT_EQ(layout.properties[4].path, "Seats[].Score");
     EXPECT_EQ(layout.properties[7].path, "Seats[].Score");
@@ -142,4 +142,23 @@ TEST_F(Rules, AnEventReadsAsItsTypeAndProperties) {
     note.Text = "hi";
     EXPECT_EQ(note.ToString(), "[Note Number=3 From=0 About=[Entity 1] Text=hi Weight=0]");
     EXPECT_EQ(note.About.Get(), boat);
+}
+
+TEST_F(Rules, TriggersFireTheAnimatorsOfThePeersThatReceiveThem) {
+    int heard = 0;
+    On(*other).Hit.callback = Action([&] { ++heard; });
+    EXPECT_TRUE(On(Host()).Hit());
+    boat->Object().Get<Animator>().SetTrigger("Dash"); // Driven by the owner's animator.
+    const auto& copy = *other->FindEntity(boat->NetId());
+    ASSERT_TRUE(RunUntil([&] { return heard == 1 && copy.Object().Get<Animator>().IsTriggerSet("Dash"); }));
+    EXPECT_TRUE(copy.Object().Get<Animator>().IsTriggerSet("Hit"));
+    EXPECT_EQ(On(*other).Dash.Raises(), 1u);
+    RunFor(1);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Rules, TurnValuesFollowTheNewestSample) {
+    On(Host()).Turn = 0.75f;
+    ASSERT_TRUE(RunUntil([&] { return On(*other).Turn.Get() == 0.75f; }));
+    EXPECT_EQ(On(*controller).Turn.Get(), 0) << "only for the others";
 }

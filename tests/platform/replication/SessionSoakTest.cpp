@@ -1,5 +1,7 @@
 #include "Room.h"
 
+#include <numeric>
+
 using namespace ReplicationTests;
 
 // Seven guests on a bad link: what they end with is what the host has, and each event reached each of them once and
@@ -62,8 +64,9 @@ TEST_F(Room, SevenGuestsOnALossyLinkEndWithTheHostsStateAndEveryEventOnceInOrder
     for (size_t guest = 0; guest < 7; ++guest) {
         Session& session = Guest(guest);
         ASSERT_TRUE(session.IsConnected()) << "guest " << guest;
-        EXPECT_EQ(RecorderOf(session).announced.size(), static_cast<size_t>(announcements));
-        EXPECT_TRUE(std::ranges::is_sorted(RecorderOf(session).announced)) << "guest " << guest;
+        std::vector<int> everyAnnouncement(static_cast<size_t>(announcements));
+        std::iota(everyAnnouncement.begin(), everyAnnouncement.end(), 1);
+        EXPECT_EQ(RecorderOf(session).announced, everyAnnouncement) << "guest " << guest;
         for (NetEntity* boat : boats) {
             NetEntity& copy = CopyOn(session, *boat);
             const auto& original = boat->StateAs<BoatState>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
 #include "platform/replication/EntityBehaviour.h"
 #include "platform/replication/Session.h"
 #include "platform/scene/Time.h"
@@ -29,6 +30,7 @@ struct BoatState : NetState {
     Crew Captain;
     std::array<Crew, 2> Seats;
     Trigger Hit;
+    Trigger Dash;
     Property<float> Turn;
     Property<bool> CanMove;
     Property<Vec3> Heading;
@@ -38,7 +40,8 @@ struct BoatState : NetState {
         layout.Add(&BoatState::Place, "Place").Position(Axes::x | Axes::z).EulerRotation(Axes::y).Snap(10);
         layout.Group(&BoatState::Captain, "Captain");
         layout.Array(&BoatState::Seats, "Seats");
-        layout.Add(&BoatState::Hit, "Hit").ToOthers();
+        layout.Add(&BoatState::Hit, "Hit").ToOthers().Animated(AnimatorDirection::FromProperty);
+        layout.Add(&BoatState::Dash, "Dash").ToOthers().Animated(AnimatorDirection::FromAnimator);
         layout.Add(&BoatState::Turn, "Turn").ToOthers().OwnerOrController().Streamed();
         layout.Add(&BoatState::CanMove, "CanMove");
         layout.Add(&BoatState::Heading, "Heading").Position(Axes::x | Axes::z);
@@ -181,6 +184,7 @@ inline constexpr TemplateId boatTemplate{3};
 inline void AddBoatTemplate() {
     NetTemplates::Add(boatTemplate, Template("Boat", [](SceneObject& boat) {
                           boat.Add<NetEntity>().stateType = &TypeFactory<BoatState>::Instance();
+                          boat.Add<Animator>();
                           boat.Add<Boat>();
                       }));
 }
