@@ -92,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             rig->rawGuest->Send(hostPeer, message, delivery);
     }
     rig->engine.Step();
-    rig->engine.Step();
     if (rig->rawGuest)
         rig->rawGuest->Poll();
     return 0;

@@ -1,4 +1,5 @@
 #include "content/scenes/GameStart.h"
+#include "platform/base/CommandLine.h"
 #include "platform/base/TempFolder.h"
 #include "platform/relay/RelayServer.h"
 #include "platform/relay/RelayTransport.h"
@@ -115,7 +116,11 @@ void MeasureRelay() {
 
 } // namespace
 
-int main() {
+int main(int argumentCount, char** arguments) {
+    CommandLine options("Measures the game and prints one \"name figure unit\" line for each figure. Times on a "
+                        "shared machine are for comparing within one run.");
+    if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
+        return *exitCode;
     try {
         MeasureMenu();
         MeasureRelay();

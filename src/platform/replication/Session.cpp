@@ -63,6 +63,7 @@ void Begin(Session& session, SessionRole role, Session::Impl& impl, SessionRole&
     }
     current = role;
     ticks = 0;
+    ++impl.generation;
     impl.startStep = Engine::Exists() ? Time::StepCount() : 0;
     impl.isStartDue = role == SessionRole::SinglePlayer;
     impl.nextId = 1;

@@ -119,6 +119,8 @@ struct Session::Impl {
     std::vector<std::unique_ptr<NetObject>> made; // Events made and not yet sent.
     std::deque<std::unique_ptr<NetObject>> due;   // Events to deliver here.
 
+    // Rises with each start, so that a reader can tell when a moment that it called has started another session.
+    uint64_t generation = 0;
     int64_t startStep = 0;
     bool isStartDue = false, isTransportUp = false, isRoomOpen = false;
     std::string roomName;

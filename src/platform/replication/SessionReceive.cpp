@@ -34,9 +34,10 @@ void Session::Receive() {
 void Session::Impl::Poll() {
     if (!transport)
         return;
+    const uint64_t session = generation;
     for (TransportEvent& event : transport->Poll()) {
         OnTransport(event);
-        if (!transport)
+        if (!transport || session != generation)
             return;
     }
 }
@@ -75,8 +76,10 @@ void Session::Impl::OnTransport(TransportEvent& event) {
                     LoseHost(happened.reason);
                 } else {
                     const std::string reason = happened.reason;
+                    const uint64_t session = generation;
                     Tell([&](GlobalListener& listener) { listener.SessionConnectFailed(reason); });
-                    self.Shutdown();
+                    if (session == generation)
+                        self.Shutdown();
                 }
             } else if constexpr (std::same_as<T, PeerJoined>) {
                 if (self.role != SessionRole::Host || peers.contains(happened.peer))
@@ -96,11 +99,13 @@ void Session::Impl::OnTransport(TransportEvent& event) {
                     if (found == peers.end() || found->second.dropAt >= 0)
                         return;
                     found->second.connection->lastHeard = Now();
-                    if (!ReadFromGuest(found->second, happened))
+                    const uint64_t session = generation;
+                    if (!ReadFromGuest(found->second, happened) && session == generation)
                         DropGuest(happened.from, "sent a message that cannot be read", true);
                 } else if (happened.from == hostPeer) {
                     serverHeard = Now();
-                    if (!ReadFromHost(happened))
+                    const uint64_t session = generation;
+                    if (!ReadFromHost(happened) && session == generation)
                         LoseHost("the host sent a message that cannot be read");
                 }
             }
@@ -110,7 +115,14 @@ void Session::Impl::OnTransport(TransportEvent& event) {
 
 bool Session::Impl::ReadFromGuest(Peer& peer, const TransportEvents::Received& received) {
     const bool isUnreliable = received.delivery == Delivery::Unreliable;
+    const uint64_t session = generation;
+    const PeerId id = peer.connection->peer;
     return ReadItems(received.message, [&](Item item, BitReader& packet) {
+        // A moment may have ended the session, or sent this guest away, in the middle of the message.
+        if (session != generation || !peers.contains(id)) {
+            packet.SkipRest();
+            return true;
+        }
         if (IsUnreliable(item) != isUnreliable)
             return false;
         const bool isAccepted = peer.connection->isAccepted;
@@ -137,6 +149,8 @@ bool Session::Impl::ReadFromGuest(Peer& peer, const TransportEvents::Received& r
             if (refusal.empty()) {
                 ConnectionRequest request{*peer.connection, token.get()};
                 Tell([&](GlobalListener& listener) { listener.ConnectRequest(request); });
+                if (session != generation || !peers.contains(id))
+                    return true;
                 if (request.isRefused)
                     refusal = "the host refused";
             }
@@ -173,7 +187,12 @@ bool Session::Impl::ReadFromGuest(Peer& peer, const TransportEvents::Received& r
 
 bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
     const bool isUnreliable = received.delivery == Delivery::Unreliable;
+    const uint64_t session = generation;
     return ReadItems(received.message, [&](Item item, BitReader& packet) {
+        if (session != generation || self.isShuttingDown) {
+            packet.SkipRest();
+            return true;
+        }
         if (IsUnreliable(item) != isUnreliable)
             return false;
         if (!server && item != Item::Welcome && item != Item::Refuse && item != Item::Ping)
@@ -195,8 +214,10 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
             const std::string reason = packet.String();
             if (packet.Failed())
                 return false;
+            const uint64_t session = generation;
             Tell([&](GlobalListener& listener) { listener.ConnectRefused(reason); });
-            self.Shutdown();
+            if (session == generation) // Unless a listener has started another.
+                self.Shutdown();
             return true;
         }
         case Item::Create:
@@ -459,13 +480,15 @@ void Session::Impl::LoseHost(std::string_view reason) {
         return;
     self.log.Info(fmt::format("The connection to the host ended: {}", reason));
     const std::string why(reason);
+    const uint64_t session = generation;
     if (server) {
         Connection& host = *server;
         Tell([&](GlobalListener& listener) { listener.Disconnected(host); });
     } else {
         Tell([&](GlobalListener& listener) { listener.ConnectFailed(why); });
     }
-    self.Shutdown();
+    if (session == generation)
+        self.Shutdown();
 }
 
 void Session::Impl::CheckSilence() {

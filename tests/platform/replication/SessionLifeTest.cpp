@@ -140,3 +140,26 @@ TEST_F(Room, ACopyThatEndsOnAGuestFirstLetsTheHostGoOnWritingItAndRemoveItLater)
     EXPECT_TRUE(Guest(0).IsConnected());
     EXPECT_EQ(Host().Clients().size(), 1u);
 }
+
+// As the game does: a refused guest plays on alone, started from inside the moment that told it.
+class PlayAloneWhenRefused : public Recorder {
+public:
+    void ConnectRefused(std::string_view reason) override {
+        Recorder::ConnectRefused(reason);
+        session->StartSinglePlayer();
+    }
+};
+
+TEST_F(Room, AStartFromInsideAMomentEndsTheOldSessionCleanly) {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    RecorderOf(Host()).refuseAll = true;
+    Peer& guest = AddPeer();
+    Session* session = guest.session.get();
+    auto& alone =
+        SceneObject::Create("Alone").AddWith<PlayAloneWhenRefused>([&](auto& made) { made.session = session; });
+    ASSERT_NO_FATAL_FAILURE(Join(guest));
+    ASSERT_TRUE(RunUntil([&] { return session->IsSinglePlayer(); }));
+    RunFor(3);
+    EXPECT_TRUE(session->IsSinglePlayer());
+    EXPECT_TRUE(alone.Saw("start done"));
+}
