@@ -30,8 +30,15 @@ protected:
         peer.session->environment.setup = RegisterTestSchema;
         peer.session->makeTransport = [this] { return makeTransport(); };
         Session* session = peer.session.get();
-        peer.recorder =
-            &SceneObject::Create("Recorder").AddWith<Recorder>([&](Recorder& made) { made.session = session; });
+        SceneObject& holder = SceneObject::Create("Recorder");
+        holder.MakePersistent(); // So that a scene that the peers load together leaves it be.
+        peer.recorder = &holder.AddWith<Recorder>([&](Recorder& made) { made.session = session; });
+        peer.session->environment.sceneIndex = [](std::string_view name) -> std::optional<int32_t> {
+            return name == "Arena" ? std::optional(3) : std::nullopt;
+        };
+        peer.session->environment.sceneName = [](int32_t index) -> std::optional<std::string> {
+            return index == 3 ? std::optional<std::string>("Arena") : std::nullopt;
+        };
         return peer;
     }
 

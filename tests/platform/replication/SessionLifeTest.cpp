@@ -163,3 +163,14 @@ TEST_F(Room, AStartFromInsideAMomentEndsTheOldSessionCleanly) {
     EXPECT_TRUE(session->IsSinglePlayer());
     EXPECT_TRUE(alone.Saw("start done"));
 }
+
+TEST_F(Room, TheHostLoadsASceneForEveryPeerByItsIndex) {
+    Scenes::Register("Arena", [](Scene& scene) { scene.Add("Buoy"); });
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    Host().LoadScene("Arena");
+    ASSERT_TRUE(RunUntil([&] { return RecorderOf(Guest(0)).Saw("loaded Arena"); }));
+    EXPECT_TRUE(RecorderOf(Host()).Saw("loading Arena"));
+    EXPECT_TRUE(RecorderOf(Host()).Saw("loaded Arena"));
+    EXPECT_TRUE(Guest(0).IsConnected());
+    EXPECT_THROW(Host().LoadScene("Nowhere"), NetError) << "only the scenes of the table";
+}

@@ -213,6 +213,8 @@ public:
     void EntityAttached(NetEntity&) override { moments.push_back("entity attached"); }
     void EntityReceived(NetEntity&) override { moments.push_back("entity received"); }
     void ControlOfEntityGained(NetEntity&) override { moments.push_back("control of entity gained"); }
+    void SceneLoadLocalBegin(std::string_view scene) override { moments.push_back("loading " + std::string(scene)); }
+    void SceneLoadLocalDone(std::string_view scene) override { moments.push_back("loaded " + std::string(scene)); }
     void OnEvent(Announce& announce) override { announced.push_back(announce.Number); }
     void OnEvent(Loaded&) override { ++loaded; }
 
