@@ -22,10 +22,10 @@ protected:
             transport->LoseIncoming(0.3, ++seed);
             return transport;
         };
-        // The relay's connections keep real time, and the session's clock is the steps': they run at most four times
-        // as fast as the game's, so that a resend on the wire is not a silence of seconds to the session.
+        // The relay's connections keep real time, and the session's clock is the steps': they run no faster than the
+        // game's, so that what the wire takes to make up for its losses is what the session would wait in a game.
         Engine::On(Phase::Flush).Add([this] {
-            stepped += std::chrono::microseconds(1'000'000 / 60 / 4);
+            stepped += std::chrono::microseconds(1'000'000 / 60);
             std::this_thread::sleep_until(started + stepped);
         });
     }
