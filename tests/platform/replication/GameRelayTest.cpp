@@ -46,7 +46,7 @@ TEST_F(GameRelayTest, TheGamesSessionHostsOnTheRelayOfItsSettings) {
     EXPECT_EQ(guest.Sessions().front().hostName, "Harbour");
 }
 
-TEST_F(GameRelayTest, ABadRelaySettingStopsTheGamesRelay) {
+TEST_F(GameRelayTest, ABadRelaySettingIsReportedWhenTheRelayIsMade) {
     Engine::Get<Settings>().Set("relay", "harbour:port");
     EXPECT_THROW(Engine::Get<GameRelay>(), DataError);
 }
