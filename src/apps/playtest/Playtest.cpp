@@ -37,6 +37,14 @@ float Number(const std::string& word) {
     return *number;
 }
 
+// Seeds and sizes are read as whole numbers: through a float, a large seed would lose its low digits.
+int64_t WholeNumber(const std::string& word) {
+    const std::optional<int64_t> number = ParseInt64(word);
+    if (!number)
+        Fail("\"" + word + "\" is not a whole number");
+    return *number;
+}
+
 void PrintLine(const std::string& line) {
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
@@ -120,15 +128,17 @@ void Playtest::Execute(const ScriptLine& line) {
 
 void Playtest::Seed(Words arguments) {
     RequireNotStepped("seed");
-    SeedGameRandom(static_cast<uint64_t>(Number(arguments[0])));
+    SeedGameRandom(static_cast<uint64_t>(WholeNumber(arguments[0])));
 }
 
 void Playtest::Size(Words arguments) {
     RequireNotStepped("size");
+    constexpr int64_t largest = 16384;
+    const int64_t width = WholeNumber(arguments[0]), height = WholeNumber(arguments[1]);
+    Require(width > 0 && width <= largest && height > 0 && height <= largest, "a size in whole pixels");
     auto& screen = Engine::Get<Screen>();
-    screen.width = static_cast<int>(Number(arguments[0]));
-    screen.height = static_cast<int>(Number(arguments[1]));
-    Require(screen.width > 0 && screen.height > 0, "a size in whole pixels");
+    screen.width = static_cast<int>(width);
+    screen.height = static_cast<int>(height);
 }
 
 void Playtest::Clock(Words arguments) {
@@ -279,11 +289,13 @@ void Playtest::StepFor(double seconds) {
 }
 
 SceneObject& Playtest::Usable(const std::string& name) {
-    SceneObject* widget = WidgetQueries::FindShown(name);
+    const Handle<SceneObject> widget = WidgetQueries::FindShown(name); // Held across a step, which may end it.
     if (!widget)
         Fail("nothing visible is called \"" + name + "\"");
     WidgetQueries::ScrollIntoView(*widget);
     Step();
+    if (!widget)
+        Fail("\"" + name + "\" ended before it could be pressed");
     if (!WidgetQueries::ReachablePoint(*widget))
         Fail("\"" + name + "\" is covered by something else");
     if (!WidgetQueries::IsUsable(*widget))

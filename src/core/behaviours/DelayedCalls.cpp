@@ -3,12 +3,15 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
+#include <cmath>
+
 DelayedCalls::DelayedCalls() {
     Engine::On(Phase::Routines).Add([this] { RunDue(); });
 }
 
 void DelayedCalls::After(double seconds, Action call) {
-    Engine::Get<DelayedCalls>().due.emplace(Time::Now() + seconds, std::move(call));
+    // A time that is not a number would sort anywhere among the others and hold back every one after it.
+    Engine::Get<DelayedCalls>().due.emplace(Time::Now() + (std::isnan(seconds) ? 0 : seconds), std::move(call));
 }
 
 void DelayedCalls::RunDue() {

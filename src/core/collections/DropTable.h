@@ -32,8 +32,11 @@ public:
         if (ranges.empty())
             return None;
         const float drawn = random.Float(0, 1) * totalRange;
-        const auto hit = std::ranges::upper_bound(ranges, drawn, {}, &DropChance::weight);
-        return hit == ranges.end() ? ranges.back().id : hit->id;
+        if (const auto hit = std::ranges::upper_bound(ranges, drawn, {}, &DropChance::weight); hit != ranges.end())
+            return hit->id;
+        // A draw at the very top goes to the last id that has a weight, not to weightless ones after it.
+        return totalRange > 0 ? std::ranges::lower_bound(ranges, totalRange, {}, &DropChance::weight)->id
+                              : ranges.back().id;
     }
 
     const std::vector<DropChance> dropChances;

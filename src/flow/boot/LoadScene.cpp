@@ -1,19 +1,10 @@
 #include "flow/boot/LoadScene.h"
 
 #include "meta/progress/PlayerLoadout.h"
+#include "platform/replication/Session.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
-
-namespace {
-
-// A match's network session has to be over before a scene load can leave it behind. Nothing starts one before the
-// lobby exists, so for now there is never one to wait for.
-bool IsNetworkRunning() {
-    return false;
-}
-
-} // namespace
 
 void LoadScene::ButtonLoad() {
     Scenes::Load(sceneName);
@@ -26,7 +17,8 @@ void LoadScene::OnStart() {
 
 Routine LoadScene::LoadWhenDue() {
     co_await Seconds(loadTime);
-    co_await Until{[] { return !IsNetworkRunning(); }};
+    // A match's session has to be over before a load can leave it behind.
+    co_await Until{[] { return !Session::Main().IsRunning(); }};
 
     StoredSettings& stored = Engine::Get<StoredSettings>();
     const bool hasLoggedIn = stored.HasKey("CompletedFirstLogin");

@@ -6,6 +6,8 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 
+#include <cmath>
+
 SceneObject& SceneObject::Create(std::string name) {
     SceneObject& object = Engine::Get<World>().CreateDormant(std::move(name), nullptr);
     object.Release();
@@ -196,8 +198,9 @@ void Destroy(Handle<SceneObject> object) {
 }
 
 void DestroyAfter(Handle<SceneObject> object, double seconds) {
+    // A time that is not a number would sort anywhere among the others and hold back every one after it.
     if (object)
-        Engine::Get<World>().DoomAt(Time::Now() + seconds, object);
+        Engine::Get<World>().DoomAt(Time::Now() + (std::isnan(seconds) ? 0 : seconds), object);
 }
 
 void DestroyNow(Handle<SceneObject> object) {

@@ -81,7 +81,12 @@ SceneObject& Template::Instantiate(Vec3 position, Quat rotation, Handle<SceneObj
 
 SceneObject& Template::InstantiateWith(const Recipe& setUp, Handle<SceneObject> parent) const {
     SceneObject& copy = Copy(parent);
-    setUp(copy);
+    try {
+        setUp(copy);
+    } catch (...) {
+        DestroyNow(copy); // Otherwise it would stay dormant, unseen, until its scene ends.
+        throw;
+    }
     copy.Release();
     return copy;
 }

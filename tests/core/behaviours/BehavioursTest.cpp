@@ -184,10 +184,16 @@ TEST_F(Behaviours, DelayedCallsComeDueOnGameTimeForInactiveOwnersButNotEndedOnes
     RunFor(0.2);
     EXPECT_EQ(calls, 2);
 
+    // A delay that is not a number is none, and holds back no later call.
+    DelayedCalls::After(std::nan(""), {&owner, [&] { ++calls; }});
+    DelayedCalls::After(0.5, {&owner, [&] { ++calls; }});
+    RunFor(1.1);
+    EXPECT_EQ(calls, 4);
+
     DelayedCalls::After(0.1, {&owner, [&] { ++calls; }});
     DestroyNow(sleeper);
     RunFor(1);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(Behaviours, DisableOnStateEndHidesAtTheFirstUpdatePastFourFifths) {

@@ -134,6 +134,10 @@ TEST(DropTable, DrawsByWeightAndWarnsWithoutAny) {
     EXPECT_EQ(counts['b'], 0);
     EXPECT_NEAR(counts['c'] / 4000.0, 0.75, 0.05);
 
+    // This seed's first draw is the very top of the range, which belongs to 'a' and never to the weightless 'b'.
+    RandomSource top(14066656);
+    EXPECT_TRUE(DropTable<char>({{'a', 1}, {'b', 0}}).GetRandom(top) == 'a');
+
     const DropTable<char> empty({});
     EXPECT_TRUE(log.Logged("What the hell am I supposed to do with no weights?"));
     EXPECT_TRUE(empty.GetRandom(random) == None);

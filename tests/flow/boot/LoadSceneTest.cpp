@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "flow/boot/LobbyLoading.h"
 #include "meta/progress/PlayerLoadout.h"
+#include "platform/replication/Session.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/EngineTest.h"
@@ -59,6 +60,17 @@ TEST_F(LoadSceneTest, APlayerWhoFinishedTheStageOnboardingGoesOnWithoutNewKeys) 
     RunFor(2.1);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     EXPECT_FALSE(stored.HasKey("LobbyOnboardingComplete"));
+}
+
+TEST_F(LoadSceneTest, TheLoadWaitsForARunningSessionToEnd) {
+    stored.Set("StageOnboardingComplete", 0);
+    Session::Main().StartSinglePlayer();
+    Loader();
+    RunFor(2.5);
+    EXPECT_EQ(Scenes::ActiveName(), "");
+    Session::Main().Shutdown();
+    RunFor(0.1);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
 }
 
 TEST_F(LoadSceneTest, AnUntimedLoaderWaitsForItsButton) {

@@ -128,6 +128,18 @@ TEST_F(Moments, ADestroyedComponentEndsAloneAtTheEndOfTheStep) {
     EXPECT_EQ(raft.Find<Recorder>()->label, "kept");
 }
 
+TEST_F(Moments, TimedDestructionGoesWhenDueAndADelayThatIsNotANumberHoldsBackNoOther) {
+    const Handle<SceneObject> buoy = SceneObject::Create("Buoy"), raft = SceneObject::Create("Raft");
+    DestroyAfter(buoy, std::nan(""));
+    DestroyAfter(raft, 1);
+    Step();
+    EXPECT_FALSE(buoy);
+    RunFor(0.9);
+    EXPECT_TRUE(raft);
+    RunFor(0.2);
+    EXPECT_FALSE(raft);
+}
+
 TEST_F(Moments, DeactivatingDisablesWithoutEndingAndReactivatingDoesNotWakeAgain) {
     SceneObject& raft = SceneObject::Create("Raft");
     AddRecorder(raft.AddChild("mast"), "mast");

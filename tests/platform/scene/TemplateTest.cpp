@@ -62,4 +62,16 @@ TEST_F(Templates, AnAdditiveLoadKeepsTheSceneAndReportsOnceItsObjectsHaveWoken) 
     EXPECT_NE(Scenes::FindByName("Quay"), nullptr);
 }
 
+TEST_F(Templates, ACopyWhoseSetUpThrowsIsGoneAndTheFailureReachesTheCaller) {
+    Handle<SceneObject> copy;
+    const auto failingSetUp = [&](SceneObject& made) {
+        copy = made;
+        throw std::runtime_error("no room on the quay");
+    };
+    EXPECT_THROW(Buoy().InstantiateWith(failingSetUp), std::runtime_error);
+    EXPECT_FALSE(copy);
+    Step();
+    EXPECT_THAT(journal, IsEmpty());
+}
+
 } // namespace
