@@ -1,10 +1,8 @@
 #include "apps/playtest/PlaytestLog.h"
 
 PlaytestLog::PlaytestLog()
-    : sink([this](LogLevel level, std::string_view text) {
-          WriteToConsole(level, text);
-          lines.push_back({level, std::string(text)});
-      }) {}
+    // The game's own log file shows the lines on the console.
+    : sink([this](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); }) {}
 
 bool PlaytestLog::Contains(std::string_view text) {
     bool found = false;

@@ -5,6 +5,7 @@
 #include "content/sounds/Sounds.h"
 #include "flow/boot/GDPRAcceptance.h"
 #include "flow/boot/LegalNoticeView.h"
+#include "flow/services/GameServices.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Icons.h"
@@ -18,6 +19,7 @@ std::string Term(std::string_view id) {
 } // namespace
 
 void BuildLegalNoticeScene(Scene& scene) {
+    AddServicesInitializer(scene);
     AddSeaView(scene);
 
     SceneObject& root = scene.Add("legalNotice");

@@ -5,6 +5,7 @@
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
 #include "content/sounds/Sounds.h"
+#include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/BlobShadow.h"
@@ -46,6 +47,7 @@ void AddLobbyShark(Scene& scene) {
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
+    AddServicesInitializer(scene);
     AddSeaView(scene);
     AddLobbyShark(scene);
 

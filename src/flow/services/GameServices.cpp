@@ -1,0 +1,29 @@
+#include "flow/services/GameServices.h"
+
+#include "flow/services/ServicesInitializer.h"
+#include "meta/services/SupportInstall.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/AttributionService.h"
+#include "ui/audio/AudioManager.h"
+
+namespace {
+
+std::vector<Template> StandaloneServices() {
+    return {
+        {"Attribution",
+         [](SceneObject& root) {
+             root.Add<Attribution>();
+             root.Add<AttributionPurchase>();
+         }},
+        {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
+    };
+}
+
+} // namespace
+
+void AddServicesInitializer(Scene& scene) {
+    scene.Add("ServicesInitializer").AddWith<ServicesInitializer>([](ServicesInitializer& initializer) {
+        initializer.standaloneServices = StandaloneServices();
+    });
+}

@@ -1,0 +1,114 @@
+#include "flow/services/ServicesInitializer.h"
+
+#include "flow/services/Service.h"
+#include "meta/services/SupportInstall.h"
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/AttributionService.h"
+#include "ui/audio/AudioManager.h"
+
+#include <functional>
+
+namespace {
+
+// A component of exactly T on the object, or else on its active children.
+template <class T>
+T* FindExactly(SceneObject& object) {
+    T* found = nullptr;
+    object.VisitTree(Inactive::Skip, [&](SceneObject& visited) {
+        if (found || (&visited != &object && !visited.IsActive()))
+            return;
+        for (T* candidate : visited.FindAll<T>())
+            if (!found && typeid(*candidate) == typeid(T))
+                found = candidate;
+    });
+    return found;
+}
+
+struct Slot {
+    std::string_view name;
+    std::function<void()> clear;
+    // Null for a service that this build of the game does not have yet; its property then stays empty.
+    std::function<bool(SceneObject&)> fill;
+};
+
+template <class T>
+Slot SlotOf(std::string_view name, void (*set)(Handle<T>)) {
+    return {name, [set] { set({}); },
+            [set](SceneObject& copy) {
+                if (T* found = FindExactly<T>(copy)) {
+                    set(*found);
+                    return true;
+                }
+                return false;
+            }};
+}
+
+Slot Absent(std::string_view name, std::function<void()> clear) {
+    return {name, std::move(clear), nullptr};
+}
+
+// In the locator's declaration order, which is the order in which they are filled.
+std::vector<Slot> Slots() {
+    return {
+        Absent("Ads", [] { Service::SetAds({}); }),
+        Absent("Account", [] { Service::SetAccount({}); }),
+        SlotOf<Attribution>("Attribution", &Service::SetAttribution),
+        Absent("Analytics", [] { Service::SetAnalytics({}); }),
+        Absent("AchievementTracker", [] { Service::SetAchievementTracker({}); }),
+        Absent("DailyChallengeTracker", [] { Service::SetDailyChallengeTracker({}); }),
+        SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
+        SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
+        Absent("Messaging", [] { Service::SetMessaging({}); }),
+        Absent("Purchasing", [] { Service::SetPurchasing({}); }),
+        Absent("Progress", [] { Service::SetProgress({}); }),
+        Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
+        Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
+        SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),
+    };
+}
+
+} // namespace
+
+void ServicesInitializer::OnWake() {
+    if (!didInit) {
+        LogInfo("Services weren'r initialized.... Initializing");
+        didInit = true;
+        SceneObject& services = SceneObject::Create("Services");
+        services.MakePersistent();
+        servicesGO = services;
+        BuildServices();
+    }
+    ::Destroy(Handle<SceneObject>(Object()));
+}
+
+void ServicesInitializer::Destroy() {
+    didInit = false;
+    ::Destroy(Handle<SceneObject>(Object()));
+}
+
+void ServicesInitializer::BuildServices() {
+    for (Template& service : standaloneServices)
+        if (service)
+            AddService(service);
+    InjectServices();
+}
+
+void ServicesInitializer::AddService(Template& service) {
+    SceneObject& copy = service.Instantiate(servicesGO);
+    copy.name = service.Name();
+    built.push_back(copy);
+    service = Template::Of(copy);
+}
+
+void ServicesInitializer::InjectServices() {
+    for (const Slot& slot : Slots()) {
+        slot.clear();
+        bool found = false;
+        for (const Handle<SceneObject>& copy : built)
+            if (slot.fill && copy && (found = slot.fill(*copy)))
+                break;
+        if (!found)
+            LogWarning("Service {} was not found", slot.name);
+    }
+}
