@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/base/Describe.h"
+#include "platform/data/JsonMapping.h"
+
+#include <vector>
+
+// One band of bot play, from `pointsNeeded` experience up. The bot's skip counter lies within ratio ± displacement.
+struct DifficultySettings {
+    int pointsNeeded = 0;
+    int ratio = 0;
+    int displacement = 0;
+
+    bool operator==(const DifficultySettings&) const = default;
+};
+DESCRIBE_FIELDS(DifficultySettings, pointsNeeded, ratio, displacement)
+
+// The bands in ascending `pointsNeeded`.
+struct BotDifficulty {
+    std::vector<DifficultySettings> settings;
+
+    void Check(const JsonPlace& place) const;
+};
+DESCRIBE_FIELDS(BotDifficulty, settings)
