@@ -1,7 +1,9 @@
 #include "flow/services/GameServices.h"
 
 #include "flow/services/ServicesInitializer.h"
+#include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
+#include "platform/data/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
 #include "ui/audio/AudioManager.h"
@@ -16,6 +18,11 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Progress",
+         [](SceneObject& root) {
+             root.AddWith<Progress>(
+                 [](Progress& progress) { progress.colSwapConfig = LoadDataFile<ColorSwapConfig>("colorswaps.json"); });
+         }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }

@@ -1,6 +1,7 @@
 #include "flow/services/ServicesInitializer.h"
 
 #include "flow/services/Service.h"
+#include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -61,7 +62,7 @@ std::vector<Slot> Slots() {
         SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
         Absent("Messaging", [] { Service::SetMessaging({}); }),
         Absent("Purchasing", [] { Service::SetPurchasing({}); }),
-        Absent("Progress", [] { Service::SetProgress({}); }),
+        SlotOf<Progress>("Progress", &Service::SetProgress),
         Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
         SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),

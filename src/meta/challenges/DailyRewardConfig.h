@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/challenges/ColorSwapSlotId.h"
+#include "meta/progress/ColorSwaps.h"
 #include "meta/progress/SkinTypes.h"
 #include "platform/base/Describe.h"
 #include "platform/data/JsonMapping.h"

@@ -22,3 +22,27 @@ enum class SharkSkinType {
 };
 DESCRIBE_ENUM(SharkSkinType, Mordax, Hammerhead, BattleScarred, Whale, Basking, Bull, Thresher, Goblin, Tiger,
               MechaMordax, DeviceMordax, HoloMordax, Rockcandy, Bunny, Skeleshark)
+
+// A boat's look, stored and sent as its name like the shark's.
+enum class BoatSkinType {
+    RedFishingBoat = 0,
+    BlueFishingBoat = 1,
+    GreenFishingBoat = 2,
+    OrangeFishingBoat = 3,
+    MotorBoat = 4,
+    MorwenBoat = 5,
+    SailingBoat = 6,
+    SubmarineBoat = 7,
+    PellamBoat = 8,
+    PoliceBoat = 9,
+    PolynesianBoat = 10,
+    RacingBoat = 11,
+    SharkHunterBoat = 12,
+    RiverBoat = 13,
+    HovercraftBoat = 14,
+    SwanBoat = 15,
+    PirateBoat = 16,
+};
+DESCRIBE_ENUM(BoatSkinType, RedFishingBoat, BlueFishingBoat, GreenFishingBoat, OrangeFishingBoat, MotorBoat, MorwenBoat,
+              SailingBoat, SubmarineBoat, PellamBoat, PoliceBoat, PolynesianBoat, RacingBoat, SharkHunterBoat,
+              RiverBoat, HovercraftBoat, SwanBoat, PirateBoat)

@@ -30,7 +30,7 @@ protected:
 
     StoredSettings& stored = Engine::Get<StoredSettings>();
     std::shared_ptr<PlayerLoadout> loadout =
-        std::make_shared<PlayerLoadout>(PlayerLoadout{SharkSkinType::Tiger, StageType::Japan});
+        std::make_shared<PlayerLoadout>(PlayerLoadout{.sharkSkin = SharkSkinType::Tiger, .map = StageType::Japan});
 };
 
 TEST_F(LoadSceneTest, AFirstPlayGoesToTheOnboardingWithTheDefaultSharkAfterTheLoadTime) {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "meta/progress/ColorSwaps.h"
+#include "meta/progress/ProgressRecords.h"
+#include "platform/base/Resettable.h"
+#include "platform/events/Event.h"
+#include "platform/events/ReactiveProperty.h"
+#include "platform/scene/Component.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The player's lasting state, kept in the device's stored settings. It lives on the "Services" object for the whole
+// process. The owned products and stages are shared by the whole process, so that they can be read without the service.
+class Progress : public Component {
+public:
+    static constexpr std::string_view NoAdsItemId = "03454_adremoval_micro_tier03";
+
+    // Raised with each product id added to the owned list.
+    static inline Resettable<Event<const std::string&>> AddedNewEntry;
+    static inline Resettable<std::vector<std::string>> InventoryIds;
+    static inline Resettable<std::vector<std::string>> StageInventoryIds;
+    // False once a load finds that this device has run the game before.
+    static inline Resettable<bool> IsFirstInstall{true};
+
+    static bool PurchasedNoAds();
+    static void AddInventoryItem(const std::string& id);
+    static void SaveInventoryToPrefs();
+    static void AddStageItem(const std::string& name);
+    // Writes every record of the holder to its two keys.
+    static void SaveStageRecords(const StageRecords& holder);
+
+    ReactiveProperty<int> Experience;
+    ReactiveProperty<int> Coins;
+    ReactiveProperty<int> AdsWatched;
+    ReactiveProperty<int> FirstPlaceWins;
+    ReactiveProperty<int> ConsecutiveDaysPlayed;
+    ReactiveProperty<int> LongestConsecutiveDaysPlayedStreak;
+    ReactiveProperty<std::string> StageInventory;
+    ReactiveProperty<std::string> StageRecordsText;
+    ReactiveProperty<std::string> PowerUpLevelsText{PowerUpLevels{}.ToJsonText()};
+
+    // The achievements follow these: the boosted experience of each gain, a longer longest streak, a broken streak.
+    Event<int> scoreGained;
+    Event<> daysStreakGrew;
+    Event<> daysStreakBroken;
+    // The colour slots that exist, set before the service starts; and those the player owns, kept on this device only.
+    ColorSwapConfig colSwapConfig;
+    SkinColorSwaps colorSwapInventory;
+
+    // Asks for the progress to be pushed to the backend, with no callbacks.
+    Event<> backendPushWanted;
+
+    // The state is loaded as soon as the service wakes, so that whatever pays before the menu first loads adds to
+    // what is stored rather than to zeros.
+    void OnWake() override;
+    // Reads the owned colours, or gives every configured skin its default colour.
+    void OnStart() override;
+
+    // At every menu load. The first run on a device marks it and stores zeros.
+    void InitializeGameData();
+    void SaveStats();
+    void LoadInventoryFromPrefs();
+    void LoadStageRecordsFromPrefs();
+
+    void UpdateExperienceWithScore(int score);
+    void UpdateCoins(int amount);
+    // 2 while the boost of the type word ("Exp", "Coins") runs, otherwise 1.
+    static int BoostMod(std::string_view type);
+
+    // Replaces the stage's record; the caller passes the best values.
+    void SaveStageRecords(StageType stage, int score, float completion);
+    std::string GetStageRecordJson();
+    const StageRecords& Records() const { return stageRecords; }
+
+    void SetPowerUpLevels(const PowerUpLevels& levels);
+    static PowerUpLevels GetPowerUpLevels();
+
+    // Once per lobby wake: advances, keeps or breaks the streak of days played.
+    void GetConsecutiveDays();
+
+    // Adds a colour to a skin, starting its list when it has none, and stores the inventory.
+    void AddColorSwap(SharkSkinType skin, ColorSwapSlotId slot);
+    void SaveColorSwapInventory();
+    // False when the stored text cannot be read.
+    bool ReadColorSwapInventory();
+
+    // The nine keys of the backend's copy, with the values of this moment.
+    std::map<std::string, std::string> BackendUserData() const;
+    // Folds the backend's copy into this one without losing anything on either side. Coins come from the backend only
+    // until this device's first login has succeeded, since a device's coins go down as well as up.
+    void MergePrefsAndBackend(const std::map<std::string, std::string>& userData);
+    // Owns every product of the backend's inventory.
+    void MergeBackendInventory(const std::vector<std::string>& itemIds);
+
+    // Sums that stay inside the stored integer's range.
+    static int SaturatingAdd(int value, long long amount);
+
+private:
+    void LoadStats();
+
+    StageRecords stageRecords;
+    bool isLoaded = false;
+};
