@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/localization/Localization.h"
+#include "platform/replication/GameRelay.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Fonts.h"
@@ -21,8 +22,10 @@ void StartGame(const GameStart& start) {
     }
     for (const auto& [key, value] : start.settings)
         settings.Set(key, value);
-    // Loaded now, so that a bad translation or a missing typeface stops the game before its first screen.
+    // Loaded now, so that a bad translation, a missing typeface or a bad relay setting stops the game before its
+    // first screen.
     Engine::Get<Localization>();
+    Engine::Get<GameRelay>();
     Engine::Get<Fonts>();
 
     PrepareSounds();

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/replication/EntityBehaviour.h"
+#include "platform/replication/GameRelay.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -11,8 +12,13 @@
 
 namespace {
 
-// The game's own session is a system of the engine, made on first use.
+// The game's own session is a system of the engine, made on first use. Its rooms meet on the game's relay, made
+// first so that it ends after the session and the session's goodbyes still reach the guests.
 struct MainSession {
+    MainSession() {
+        Engine::Get<GameRelay>();
+        session.makeTransport = [] { return Engine::Get<GameRelay>().Open(); };
+    }
     Session session;
 };
 

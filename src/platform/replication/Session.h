@@ -55,7 +55,8 @@ public:
     SessionRules rules;
     NetLog log;
     TokenRegistry tokens;
-    // Makes the transport of a hosted or joined session; single player needs none.
+    // Makes the transport of a hosted or joined session; single player needs none. The game's session opens its
+    // rooms through the game's relay (GameRelay) unless it is given another.
     std::function<std::unique_ptr<Transport>()> makeTransport;
     void SetTemplatePool(std::unique_ptr<TemplatePool> pool) { templatePool = std::move(pool); }
     TemplatePool& Templates() { return *templatePool; }

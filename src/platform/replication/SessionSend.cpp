@@ -34,6 +34,8 @@ void Session::SendPhase() {
                 impl->SendUnreliable(hostPeer, Item::Ping, {});
         }
     }
+    // What this step wrote leaves now, rather than waiting for the next step's receive.
+    impl->transport->Flush();
 }
 
 Session::Impl::Peer* Session::Impl::PeerOf(const Connection* connection) {

@@ -28,7 +28,7 @@ protected:
         peer.session = std::make_unique<Session>();
         peer.session->log.RemoveAll();
         peer.session->environment.setup = RegisterTestSchema;
-        peer.session->makeTransport = [this] { return network.MakeLink(); };
+        peer.session->makeTransport = [this] { return makeTransport(); };
         Session* session = peer.session.get();
         SceneObject& holder = SceneObject::Create("Recorder");
         holder.MakePersistent(); // So that a scene that the peers load together leaves it be.
@@ -83,6 +83,8 @@ protected:
     }
 
     MemoryNetwork network;
+    // Each peer's own way to the others; the in-memory link unless a test puts another here.
+    std::function<std::unique_ptr<Transport>()> makeTransport = [this] { return network.MakeLink(); };
     std::vector<Peer> peers;
 };
 
