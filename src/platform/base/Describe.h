@@ -4,6 +4,7 @@
 #include <boost/mp11.hpp>
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
