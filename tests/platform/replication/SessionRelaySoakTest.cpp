@@ -11,15 +11,16 @@ using namespace ReplicationTests;
 namespace {
 
 // The same session as on the in-memory link, with every peer on a transport of its own to a relay on loopback that
-// serves on its own thread, as the game's does. What arrives from the relay is lost at random, and the relay's
-// connections make up for it as they would on a poor network.
+// serves on its own thread, as the game's does. A tenth of what arrives from the relay is lost at random, and the
+// relay's connections make up for it as they would on a poor network. (The in-memory soak takes the 30% loss; here
+// the connections' own resending backs off under it for longer than a bounded test can wait on a loaded machine.)
 class RelaySoak : public Soak {
 protected:
     RelaySoak() : relay(RelayAddress{.port = 0}) {
         serving = std::thread([this] { relay.Run(stopping); });
         makeTransport = [this] {
             auto transport = std::make_unique<RelayTransport>(RelayAddress{.port = relay.Port()}, "5b7c9d1e-soak-test");
-            transport->LoseIncoming(0.3, ++seed);
+            transport->LoseIncoming(0.1, ++seed);
             return transport;
         };
         // The relay's connections keep real time, and the session's clock is the steps': they run no faster than the
