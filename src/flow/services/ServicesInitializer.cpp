@@ -8,6 +8,7 @@
 #include "platform/services/AttributionService.h"
 #include "ui/audio/AudioManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -105,10 +106,10 @@ void ServicesInitializer::AddService(Template& service) {
 void ServicesInitializer::InjectServices() {
     for (const Slot& slot : Slots()) {
         slot.clear();
-        bool found = false;
-        for (const Handle<SceneObject>& copy : built)
-            if (slot.fill && copy && (found = slot.fill(*copy)))
-                break;
+        // The first copy that carries the service fills the slot.
+        const bool found = slot.fill && std::ranges::any_of(built, [&](const Handle<SceneObject>& copy) {
+                               return copy && slot.fill(*copy);
+                           });
         if (!found)
             LogWarning("Service {} was not found", slot.name);
     }
