@@ -2,6 +2,7 @@
 #include "platform/backend/BackendServer.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/base/ServerConsole.h"
 #include "platform/base/Strings.h"
 
 #include <atomic>
@@ -31,16 +32,13 @@ int main(int argumentCount, char** arguments) {
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
 
-    const std::optional<int> portNumber = ParseInt(port);
-    if (!portNumber || *portNumber < 0 || *portNumber > 65535) {
+    const std::optional<uint16_t> portNumber = ParsePort(port);
+    if (!portNumber) {
         std::fprintf(stderr, "mordax-backend: --port: expected a number from 0 to 65535\n");
         return 2;
     }
 
-    LogSink console([](LogLevel level, std::string_view line) {
-        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%.*s\n", int(line.size()), line.data());
-        std::fflush(level == LogLevel::Info ? stdout : stderr);
-    });
+    const ServerConsole console;
     try {
         BackendService service(GameBackendTitle({}), data);
         BackendServer server(service,

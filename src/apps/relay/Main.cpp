@@ -1,5 +1,6 @@
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/base/ServerConsole.h"
 #include "platform/base/Strings.h"
 #include "platform/relay/RelayServer.h"
 
@@ -26,19 +27,16 @@ int main(int argumentCount, char** arguments) {
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
 
-    const std::optional<int> portNumber = ParseInt(port);
-    if (!portNumber || *portNumber < 0 || *portNumber > 65535) {
+    const std::optional<uint16_t> portNumber = ParsePort(port);
+    if (!portNumber) {
         std::fprintf(stderr, "mordax-relay: --port: expected a number from 0 to 65535\n");
         return 2;
     }
 
     // Rooms opening and peers being dropped are worth seeing on a server.
-    LogSink console([](LogLevel level, std::string_view line) {
-        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%.*s\n", int(line.size()), line.data());
-        std::fflush(level == LogLevel::Info ? stdout : stderr);
-    });
+    const ServerConsole console;
     try {
-        RelayServer server({.host = listen, .port = uint16_t(*portNumber)});
+        RelayServer server({.host = listen, .port = *portNumber});
         std::signal(SIGTERM, Stop);
         std::signal(SIGINT, Stop);
         LogInfo("Relay: listening on {}:{}", listen, server.Port());

@@ -80,35 +80,30 @@ void Begin(Session& session, SessionRole role, Session::Impl& impl, SessionRole&
 } // namespace
 
 void Session::StartSinglePlayer() {
-    Begin(*this, SessionRole::SinglePlayer, *impl, role, tickCount);
-    registry.Clear();
-    if (environment.setup)
-        environment.setup(registry);
-    impl->AddLibraryListeners();
-    impl->Tell([](GlobalListener& listener) { listener.NetworkStartBegin(); });
+    StartAs(SessionRole::SinglePlayer);
 }
 
 void Session::StartHost() {
-    Begin(*this, SessionRole::Host, *impl, role, tickCount);
-    registry.Clear();
-    if (environment.setup)
-        environment.setup(registry);
-    impl->AddLibraryListeners();
-    impl->Tell([](GlobalListener& listener) { listener.NetworkStartBegin(); });
-    if (!makeTransport)
-        throw NetError("a hosted session needs a transport");
-    impl->transport = makeTransport();
+    StartAs(SessionRole::Host);
 }
 
 void Session::StartClient() {
-    Begin(*this, SessionRole::Client, *impl, role, tickCount);
+    StartAs(SessionRole::Client);
+}
+
+// Every start registers the schema afresh and tells the listeners; only a hosted or joined session has a transport.
+void Session::StartAs(SessionRole starting) {
+    Begin(*this, starting, *impl, role, tickCount);
     registry.Clear();
     if (environment.setup)
         environment.setup(registry);
     impl->AddLibraryListeners();
     impl->Tell([](GlobalListener& listener) { listener.NetworkStartBegin(); });
+    if (starting == SessionRole::SinglePlayer)
+        return;
     if (!makeTransport)
-        throw NetError("a joined session needs a transport");
+        throw NetError(starting == SessionRole::Host ? "a hosted session needs a transport"
+                                                     : "a joined session needs a transport");
     impl->transport = makeTransport();
 }
 

@@ -149,6 +149,7 @@ public:
     struct Impl;
 
 private:
+    void StartAs(SessionRole starting);
     friend class GlobalListener;
     friend class NetEntity;
     friend class NetEvent;
