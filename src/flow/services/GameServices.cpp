@@ -1,6 +1,7 @@
 #include "flow/services/GameServices.h"
 
 #include "flow/services/ServicesInitializer.h"
+#include "meta/account/Account.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/data/DataFile.h"
@@ -18,6 +19,7 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Account", [](SceneObject& root) { root.Add<Account>(); }},
         {"Progress",
          [](SceneObject& root) {
              root.AddWith<Progress>(
