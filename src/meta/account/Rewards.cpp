@@ -32,7 +32,7 @@ void Rewards::SetPlayerReadOnlyData(const TextMap& data) {
     Run("UpdateReadOnlyData", ToJson(data), "Update Read Only Data Called Successfully");
 }
 
-void Rewards::Run(std::string function, Json argument, std::string successLine) {
+void Rewards::Run(const std::string& function, Json argument, const std::string& successLine) {
     Engine::Get<BackendClient>().Send(BackendCall::RunFunction{.function = function, .argument = std::move(argument)},
                                       {this,
                                        [function, successLine](const FunctionAnswer& answer) {

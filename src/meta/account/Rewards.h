@@ -14,5 +14,5 @@ public:
 
 private:
     // A function that refuses its argument has failed, and is logged as such.
-    void Run(std::string function, Json argument, std::string successLine);
+    void Run(const std::string& function, Json argument, const std::string& successLine);
 };
