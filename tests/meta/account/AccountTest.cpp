@@ -16,6 +16,8 @@ public:
 
     void Install(const SupportCredentials&, const SupportOptions&) override {}
     void LogIn(const SupportUser& user) override {
+        if (fails)
+            throw std::runtime_error("support is down");
         steps.push_back("support");
         this->user = user;
     }
@@ -24,6 +26,7 @@ public:
 
     std::vector<std::string>& steps;
     SupportUser user;
+    bool fails = false;
 };
 
 class RecordingAttribution : public AttributionService {
@@ -52,6 +55,14 @@ public:
 private:
     std::vector<std::string> lines;
     LogSink sink{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+};
+
+// Records the steps that the neighbouring services see, for as long as the game runs.
+class LoginStepsTest : public AccountTest {
+protected:
+    ~LoginStepsTest() override { engine.reset(); } // Support hears of the quit.
+
+    std::vector<std::string> steps;
 };
 
 } // namespace
@@ -108,7 +119,7 @@ TEST_F(AccountTest, ADeviceThatLostItsSettingsGetsBackWhatItLastPushedAtTheNextL
         EXPECT_TRUE(session.empty() || !log.Mentions(session));
 }
 
-TEST_F(AccountTest, NothingIsPushedBeforeTheAnswerIsMergedWhateverItsListenersDo) {
+TEST_F(LoginStepsTest, NothingIsPushedBeforeTheAnswerIsMergedWhateverItsListenersAndNeighboursDo) {
     progress->InitializeGameData();
     LogIn();
     progress->UpdateCoins(900);
@@ -120,8 +131,10 @@ TEST_F(AccountTest, NothingIsPushedBeforeTheAnswerIsMergedWhateverItsListenersDo
     progress->InitializeGameData();
     Account::LoggedIn->Add([] { throw std::runtime_error("a listener that fails"); });
     Account::LoggedIn->Add([this] { progress->UpdateBackendUserData(); }); // Too early: the fresh install has 0.
+    Engine::Install<SupportService, RecordingSupport>(steps).fails = true;
     LogIn();
     EXPECT_TRUE(Logged("a listener that fails"));
+    EXPECT_TRUE(Logged("support is down"));
 
     EXPECT_EQ(progress->Coins.Value(), 900);
     EXPECT_EQ(CallsBegun(), (std::vector<std::string>{"LogIn", "WriteUserData"}));
@@ -201,11 +214,10 @@ TEST_F(AccountTest, TheLoginFollowsThePlatformTheGameRunsOn) {
     EXPECT_TRUE(Logged("In Editor"));
 }
 
-TEST_F(AccountTest, ASuccessfulLoginRunsItsStepsInOrder) {
-    std::vector<std::string> steps;
+TEST_F(LoginStepsTest, ASuccessfulLoginRunsItsStepsInOrder) {
     auto& support = Engine::Install<SupportService, RecordingSupport>(steps);
     auto& attribution = Engine::Install<AttributionService, RecordingAttribution>(steps);
-    const auto step = [&](const char* name) { return [&steps, name] { steps.push_back(name); }; };
+    const auto step = [&](const char* name) { return [this, name] { steps.push_back(name); }; };
     BackendLogin::analytics->commenceInitialRetentionLogs = step("retention begins");
     BackendLogin::analytics->initialRetentionContinue = [&](const UserData& data) {
         steps.push_back(fmt::format("retention goes on with {} keys", data.size()));
