@@ -14,8 +14,9 @@ TEST_F(DailyChallengeActorTest, EachActorAdvancesOnlyChallengesOfItsOwnType) {
     const std::set<Type> counted = {Type::EliminateSwimmers,    Type::EliminateBattleShips, Type::EliminateFishingBoat,
                                     Type::EliminatePoliceBoats, Type::EliminateSailBoats,   Type::EliminateBuildings,
                                     Type::EliminatePiers,       Type::CollectPowerUps};
-    DailyChallengeTracker& tracker =
-        Spawn("Services", [](SceneObject& object) { object.Add<DailyChallengeTracker>(); }).Get<DailyChallengeTracker>();
+    DailyChallengeTracker& tracker = Spawn("Services", [](SceneObject& object) {
+                                         object.Add<DailyChallengeTracker>();
+                                     }).Get<DailyChallengeTracker>();
     SceneObject& pickup = Spawn("Pickup", [](SceneObject& object) { object.Add<DailyChallengeActor>(); });
     DailyChallengeActor& actor = pickup.Get<DailyChallengeActor>();
     EXPECT_EQ(actor.challengeType, Type::EliminateSwimmers);
