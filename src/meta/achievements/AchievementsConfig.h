@@ -63,8 +63,8 @@ struct Achievement {
     std::string iosSkin;
     std::string rewardSkin;
     std::string achievementName;
-    std::string description;
-    int amount = 0; // the target
+    std::string description; // shown where the achievement's term is empty; the terms live in the translations
+    int amount = 0;          // the target
 
     const std::string& RewardSkin(Platform platform) const;
     const std::string& GetRewardId() const { return reward; }
