@@ -1,6 +1,8 @@
 #include "flow/services/ServicesInitializer.h"
 
 #include "flow/services/Service.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/base/Log.h"
@@ -57,8 +59,8 @@ std::vector<Slot> Slots() {
         Absent("Account", [] { Service::SetAccount({}); }),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
         Absent("Analytics", [] { Service::SetAnalytics({}); }),
-        Absent("AchievementTracker", [] { Service::SetAchievementTracker({}); }),
-        Absent("DailyChallengeTracker", [] { Service::SetDailyChallengeTracker({}); }),
+        SlotOf<AchievementTracker>("AchievementTracker", &Service::SetAchievementTracker),
+        SlotOf<DailyChallengeTracker>("DailyChallengeTracker", &Service::SetDailyChallengeTracker),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
         SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
         Absent("Messaging", [] { Service::SetMessaging({}); }),
