@@ -2,6 +2,8 @@
 
 #include "flow/services/ServicesInitializer.h"
 #include "meta/account/Account.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/data/DataFile.h"
@@ -25,6 +27,8 @@ std::vector<Template> StandaloneServices() {
              root.AddWith<Progress>(
                  [](Progress& progress) { progress.colSwapConfig = LoadDataFile<ColorSwapConfig>("colorswaps.json"); });
          }},
+        {"AchievementTracker", [](SceneObject& root) { root.Add<AchievementTracker>(); }},
+        {"DailyChallengeTracker", [](SceneObject& root) { root.Add<DailyChallengeTracker>(); }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }

@@ -2,6 +2,8 @@
 
 #include "flow/services/Service.h"
 #include "meta/account/Account.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/base/Log.h"
@@ -58,8 +60,8 @@ std::vector<Slot> Slots() {
         SlotOf<Account>("Account", &Service::SetAccount),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
         Absent("Analytics", [] { Service::SetAnalytics({}); }),
-        Absent("AchievementTracker", [] { Service::SetAchievementTracker({}); }),
-        Absent("DailyChallengeTracker", [] { Service::SetDailyChallengeTracker({}); }),
+        SlotOf<AchievementTracker>("AchievementTracker", &Service::SetAchievementTracker),
+        SlotOf<DailyChallengeTracker>("DailyChallengeTracker", &Service::SetDailyChallengeTracker),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
         SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
         Absent("Messaging", [] { Service::SetMessaging({}); }),

@@ -121,7 +121,8 @@ void Progress::MergePrefsAndBackend(const std::map<std::string, std::string>& us
     SaveStageRecords(stageRecords);
     LoadInventoryFromPrefs();
     LoadStageRecordsFromPrefs();
-    backendCopyMerged.Invoke();
+    // Rewards that the merged statistics have reached are granted at the next load.
+    achievements = GetAchievementsFromStats();
 }
 
 void Progress::MergeBackendInventory(const std::vector<std::string>& itemIds) {

@@ -97,6 +97,7 @@ TEST_F(AccountTest, ADeviceThatLostItsSettingsGetsBackWhatItLastPushedAtTheNextL
     LogIn();
 
     EXPECT_EQ(progress->Experience.Value(), 700);
+    EXPECT_TRUE(progress->achievements.at(AchievementId::SharkScoreOne).claimed); // It follows the merged experience.
     EXPECT_EQ(progress->Coins.Value(), 900);
     EXPECT_EQ(*Progress::StageInventoryIds, (std::vector<std::string>{"Mediterranean", "Japan"}));
     EXPECT_EQ(progress->Records().records.at(0).second, (StageRecord{1000, 60.0f}));
@@ -227,9 +228,9 @@ TEST_F(LoginStepsTest, ASuccessfulLoginRunsItsStepsInOrder) {
     BackendLogin::analytics->freshInstall = step("fresh install");
     BackendLogin::analytics->logAttributionRoundOne = step("round one");
     BackendLogin::analytics->logAttributionRoundTwo = step("round two");
-    progress->backendCopyMerged.Add(step("merged"));
     Account::LoggedIn->Add(step("logged in"));
     progress->InitializeGameData();
+    progress->UpdateExperienceWithScore(50);
     GDPRAcceptance::Accepted = true;
     Prefs::SetInt("TotalMatches", 6);
 
@@ -243,19 +244,21 @@ TEST_F(LoginStepsTest, ASuccessfulLoginRunsItsStepsInOrder) {
     EXPECT_EQ(attribution.setup.environment, AttributionEnvironment::Production);
     EXPECT_FALSE(*GDPRAcceptance::Accepted);
 
-    // Attribution confirms round one, and the next process logs in to an account that has user data.
+    // Attribution confirms round one. The next process has lost its settings, and logs in to an account that has
+    // user data.
     attribution.setup.eventSucceeded({.callbackId = "RoundOneComplete"});
     EXPECT_TRUE(Prefs::GetBool("RoundOneComplete"));
     Service::GetAccount()->OnQuit();
     EXPECT_EQ(steps.back(), "support out");
+    Prefs::DeleteAll();
     StartProcess();
     steps.clear();
     Engine::Install<SupportService, RecordingSupport>(steps);
     BackendLogin::analytics->initialRetentionContinue = [&](const UserData& data) {
         steps.push_back(fmt::format("retention goes on with {} keys", data.size()));
     };
-    progress->backendCopyMerged.Add(step("merged"));
     progress->InitializeGameData();
+    progress->Experience.changed.Add(step("merged"));
     LogIn();
     EXPECT_EQ(steps, (std::vector<std::string>{"retention goes on with 9 keys", "support", "merged"}));
 }
