@@ -2,7 +2,10 @@
 
 #include "flow/services/ServicesInitializer.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
+#include "meta/services/PushNotifications.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/data/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
@@ -18,6 +21,12 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Messaging",
+         [](SceneObject& root) {
+             root.Add<Messaging>();
+             root.Add<PushNotifications>();
+         }},
+        {"Purchasing", [](SceneObject& root) { root.Add<Purchasing>(); }},
         {"Progress",
          [](SceneObject& root) {
              root.AddWith<Progress>(
