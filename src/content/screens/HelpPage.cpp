@@ -29,13 +29,16 @@ void ShowHelpPage(const SupportOptions&) {
     const Handle<SceneObject> page = root;
     window.closeButton->clicked.Bind(window.root, [page] { Destroy(page); });
 
-    StackLayout& topicsList = AddScrollColumn(window.body->Object(), "topics", {880, 1080});
+    StackLayout& topicsList = AddScrollColumn(window.body->Object(), "topics", {880, 1080}, mainTheme.spacing / 4);
     for (const char* topic : topics) {
         TextWidget& question = AddLabel(topicsList.Object(), fmt::format("question{}", topic),
-                                        Term(fmt::format("Txt_Question{}", topic)), {0, 130}, mainTheme.labelSize);
+                                        Term(fmt::format("Txt_Question{}", topic)), {0, 110}, mainTheme.labelSize);
         question.color = mainTheme.mainAction;
+        question.alignment = Anchor::bottom;
+        // Close under its question, with the list's spacing before the next.
         AddLabel(topicsList.Object(), fmt::format("answer{}", topic), Term(fmt::format("Txt_Answer{}", topic)),
-                 {0, 200}, mainTheme.smallSize);
+                 {0, 170}, mainTheme.smallSize)
+            .alignment = Anchor::top;
     }
     Button& done = AddMainButton(window.body->Object(), "doneButton", Term("Btn_Close"));
     done.clicked.Bind(&done, [page] { Destroy(page); });
