@@ -103,6 +103,7 @@ bool LocalStore::Load() {
     std::stringstream text;
     text << in.rdbuf();
     const std::optional<ReceiptsFile> read = TryFromJsonText<ReceiptsFile>(text.str());
+    isUnreadable = !read;
     if (!read) {
         LogWarning("The store's receipts in {} cannot be read", file.string());
         return false;
@@ -113,6 +114,8 @@ bool LocalStore::Load() {
 }
 
 void LocalStore::Save() const {
+    if (isUnreadable)
+        return;
     // Written beside and then moved over, so that a crash leaves either the old receipts or the new.
     std::filesystem::path written = file;
     written += ".new";

@@ -40,4 +40,5 @@ private:
     std::unique_ptr<Controller> controller;
     std::unique_ptr<Extensions> extensions;
     std::optional<std::string> pendingPurchase;
+    bool isUnreadable = false; // Then the file is never written over.
 };

@@ -136,7 +136,7 @@ TEST_F(LocalStoreTest, DoesNotStartWithoutProductsOrOnReceiptsItCannotRead) {
 
     const std::string damaged = "{\"receipts\": {\"skin\": ";
     std::ofstream(folder.Path() / "receipts.json") << damaged;
-    Launch();
+    Launch().ClearTransactionLog();
     EXPECT_EQ(listener->heard, std::vector<std::string>{"unreadable"});
     EXPECT_TRUE(Logged("cannot be read"));
     std::ifstream kept(folder.Path() / "receipts.json");
