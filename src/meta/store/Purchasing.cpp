@@ -257,7 +257,7 @@ void Purchasing::TrackPurchase(const StoreProduct& product, Platform platform) c
                                 .revenue = price,
                                 .currency = "USD",
                                 .transactionId = product.receipt,
-                                .partnerParameters = {{"backend_id", *Account::playerID}}});
+                                .partnerParameters = {{"backend_id", std::string(Account::playerID)}}});
     Analytics::Purchases::PurchaseSuccess(product.id);
 }
 

@@ -147,7 +147,7 @@ TEST_F(PurchasingTest, ABoughtProductIsOwnedTrackedAndKeptOffTheBackend) {
     EXPECT_EQ(event.revenue, 2.99);
     EXPECT_EQ(event.currency, "USD");
     EXPECT_TRUE(store->Recognises(event.transactionId));
-    EXPECT_EQ(event.partnerParameters.at("backend_id"), *Account::playerID);
+    EXPECT_EQ(event.partnerParameters.at("backend_id"), std::string(Account::playerID));
     EXPECT_TRUE(BackendInventory().empty());
 
     store->nextFailure = PurchaseFailureReason::PaymentDeclined;
