@@ -4,7 +4,10 @@
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
+#include "meta/services/PushNotifications.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/data/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
@@ -20,6 +23,12 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Messaging",
+         [](SceneObject& root) {
+             root.Add<Messaging>();
+             root.Add<PushNotifications>();
+         }},
+        {"Purchasing", [](SceneObject& root) { root.Add<Purchasing>(); }},
         {"Progress",
          [](SceneObject& root) {
              root.AddWith<Progress>(
