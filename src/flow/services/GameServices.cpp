@@ -1,5 +1,6 @@
 #include "flow/services/GameServices.h"
 
+#include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
@@ -34,7 +35,21 @@ std::vector<Template> StandaloneServices() {
              root.AddWith<Progress>(
                  [](Progress& progress) { progress.colSwapConfig = LoadDataFile<ColorSwapConfig>("colorswaps.json"); });
          }},
-        {"AchievementTracker", [](SceneObject& root) { root.Add<AchievementTracker>(); }},
+        {"AchievementTracker",
+         [](SceneObject& root) {
+             root.AddWith<AchievementTracker>([](AchievementTracker& tracker) {
+                 // Through the store, so that the backend's inventory and analytics hear of the skin too.
+                 tracker.grantItem = [](const std::string& productId, const Action& success, const Action& failure,
+                                        const std::string& achievementName) {
+                     if (Purchasing* purchasing = Service::GetPurchasing()) {
+                         purchasing->GrantItem(productId, true, success, failure, achievementName);
+                     } else {
+                         Progress::AddInventoryItem(productId);
+                         success();
+                     }
+                 };
+             });
+         }},
         {"DailyChallengeTracker", [](SceneObject& root) { root.Add<DailyChallengeTracker>(); }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
