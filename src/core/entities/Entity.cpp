@@ -7,7 +7,7 @@ namespace Qeld::ECS {
 void Entity::AddComp(TarskComponent& component) {
     const auto [place, isNew] = components.try_emplace(typeid(component), component);
     if (!isNew)
-        throw std::invalid_argument(fmt::format("{} already has a {} registered", Path(), TypeName(typeid(component))));
+        throw std::invalid_argument(fmt::format("{} cannot register a second {}", Path(), TypeName(typeid(component))));
     component.Attach(*this);
     componentIdFlags = componentIdFlags | component.componentId;
 }

@@ -22,11 +22,12 @@ void Health::Attach(ECS::Entity& newOwner) {
     max = ValueOf(config, newOwner.entityId);
     lastHealthChange = {false, max, HealthChangeType::Heal, newOwner, *this};
     amount = max;
+    isAttached = true;
 }
 
 void Health::OnDisable() {
-    if (!Owner())
-        return; // Never attached, so there is nothing to refill.
+    if (!isAttached)
+        return; // Its table had nothing for it, which was reported then.
     amount = max;
     max = ConfiguredMax();
 }

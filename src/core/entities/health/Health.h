@@ -51,6 +51,7 @@ private:
     HealthChange lastHealthChange;
     float amount = 0;
     float max = 0;
+    bool isAttached = false; // Only once its table had a row for the owner.
 };
 
 } // namespace Qeld
