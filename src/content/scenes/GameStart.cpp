@@ -1,6 +1,7 @@
 #include "content/scenes/GameStart.h"
 
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
@@ -34,6 +35,7 @@ void StartGame(const GameStart& start) {
     StageUnlocksConfig::Load();
     DailyLoginConfig::Load();
 
+    InstallOutsideServices();
     PrepareSounds();
     RegisterGameScenes();
     Scenes::Load(bootScene);

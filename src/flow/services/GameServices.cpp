@@ -1,11 +1,15 @@
 #include "flow/services/GameServices.h"
 
+#include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
 #include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
+#include "meta/services/PushNotifications.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/data/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
@@ -22,12 +26,32 @@ std::vector<Template> StandaloneServices() {
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
         {"Account", [](SceneObject& root) { root.Add<Account>(); }},
+        {"Messaging",
+         [](SceneObject& root) {
+             root.Add<Messaging>();
+             root.Add<PushNotifications>();
+         }},
+        {"Purchasing", [](SceneObject& root) { root.Add<Purchasing>(); }},
         {"Progress",
          [](SceneObject& root) {
              root.AddWith<Progress>(
                  [](Progress& progress) { progress.colSwapConfig = LoadDataFile<ColorSwapConfig>("colorswaps.json"); });
          }},
-        {"AchievementTracker", [](SceneObject& root) { root.Add<AchievementTracker>(); }},
+        {"AchievementTracker",
+         [](SceneObject& root) {
+             root.AddWith<AchievementTracker>([](AchievementTracker& tracker) {
+                 // Through the store, so that the backend's inventory and analytics hear of the skin too.
+                 tracker.grantItem = [](const std::string& productId, const Action& success, const Action& failure,
+                                        const std::string& achievementName) {
+                     if (Purchasing* purchasing = Service::GetPurchasing()) {
+                         purchasing->GrantItem(productId, true, success, failure, achievementName);
+                     } else {
+                         Progress::AddInventoryItem(productId);
+                         success();
+                     }
+                 };
+             });
+         }},
         {"DailyChallengeTracker", [](SceneObject& root) { root.Add<DailyChallengeTracker>(); }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };

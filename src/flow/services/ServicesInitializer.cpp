@@ -5,7 +5,9 @@
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/AttributionService.h"
@@ -64,8 +66,8 @@ std::vector<Slot> Slots() {
         SlotOf<DailyChallengeTracker>("DailyChallengeTracker", &Service::SetDailyChallengeTracker),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
         SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
-        Absent("Messaging", [] { Service::SetMessaging({}); }),
-        Absent("Purchasing", [] { Service::SetPurchasing({}); }),
+        SlotOf<Messaging>("Messaging", &Service::SetMessaging),
+        SlotOf<Purchasing>("Purchasing", &Service::SetPurchasing),
         SlotOf<Progress>("Progress", &Service::SetProgress),
         Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
