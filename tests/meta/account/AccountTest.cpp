@@ -161,6 +161,17 @@ TEST_F(AccountTest, AFailedLoginIsAskedForAgainAtTheNextMenuAndASuccessfulOneNev
     EXPECT_EQ(std::ranges::count(CallsBegun(), "LogIn"), 1);
 }
 
+TEST_F(AccountTest, TheAccountFollowsAnAnswerWhoseAskerHasEnded) {
+    SceneObject& menu = Spawn("Match", [](SceneObject&) {});
+    bool askerHeard = false;
+    Account::LoginWithDeviceId({&menu, [&] { askerHeard = true; }}, {});
+    DestroyNow(menu); // The menu ends before the answer comes.
+    Settle();
+    EXPECT_FALSE(askerHeard);
+    EXPECT_TRUE(*Account::isLoggedIn);
+    EXPECT_FALSE(Account::playerID->empty());
+}
+
 TEST_F(AccountTest, WithTheBackendDownOrHangingTheGamePlaysOnAndKeepsItsProgress) {
     const std::pair<const char*, std::function<std::unique_ptr<BackendLink>()>> backends[] = {
         {"down", [] { return std::make_unique<RefusingLink>(); }},
