@@ -3,6 +3,9 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
+#include "flow/config/MatchTables.h"
+#include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/base/LogFile.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Device.h"
@@ -23,11 +26,14 @@ void StartGame(const GameStart& start) {
     }
     for (const auto& [key, value] : start.settings)
         settings.Set(key, value);
-    // Loaded now, so that a bad translation, a missing typeface or a bad relay setting stops the game before its
-    // first screen.
+    // Loaded now, so that a bad translation, a missing typeface, a bad table or a bad relay setting stops the game
+    // before its first screen. The tables are read again where they are used.
     Engine::Get<Localization>();
     Engine::Get<GameRelay>();
     Engine::Get<Fonts>();
+    MatchTables::Load();
+    StageUnlocksConfig::Load();
+    DailyLoginConfig::Load();
 
     InstallOutsideServices();
     PrepareSounds();

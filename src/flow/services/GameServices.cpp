@@ -2,6 +2,7 @@
 
 #include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
+#include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
@@ -24,6 +25,7 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Account", [](SceneObject& root) { root.Add<Account>(); }},
         {"Messaging",
          [](SceneObject& root) {
              root.Add<Messaging>();

@@ -1,6 +1,7 @@
 #include "flow/services/ServicesInitializer.h"
 
 #include "flow/services/Service.h"
+#include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
@@ -58,7 +59,7 @@ Slot Absent(std::string_view name, std::function<void()> clear) {
 std::vector<Slot> Slots() {
     return {
         Absent("Ads", [] { Service::SetAds({}); }),
-        Absent("Account", [] { Service::SetAccount({}); }),
+        SlotOf<Account>("Account", &Service::SetAccount),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
         Absent("Analytics", [] { Service::SetAnalytics({}); }),
         SlotOf<AchievementTracker>("AchievementTracker", &Service::SetAchievementTracker),

@@ -93,7 +93,7 @@ void AchievementTracker::UpdateAdAchievements() {
     for (const AchievementId id : adAchievements)
         RegisterAchievement(id);
     progress.AdsWatched.Set(watched);
-    progress.backendPushWanted.Invoke();
+    progress.UpdateBackendUserData();
 }
 
 void AchievementTracker::GrantAchievementReward(AchievementId id) {

@@ -3,6 +3,8 @@
 #include "meta/achievements/AchievementsConfig.h"
 #include "meta/progress/ColorSwaps.h"
 #include "meta/progress/ProgressRecords.h"
+#include "platform/backend/BackendCalls.h"
+#include "platform/backend/BackendError.h"
 #include "platform/base/Resettable.h"
 #include "platform/events/Event.h"
 #include "platform/events/ReactiveProperty.h"
@@ -56,9 +58,6 @@ public:
     std::map<AchievementId, AchievementProgress> achievements;
     AchievementsConfig achievementsConfig = AchievementsConfig::Load();
 
-    // Asks for the progress to be pushed to the backend, with no callbacks.
-    Event<> backendPushWanted;
-
     // The state is loaded as soon as the service wakes, so that whatever pays before the menu first loads adds to
     // what is stored rather than to zeros.
     void OnWake() override;
@@ -105,6 +104,11 @@ public:
 
     // The nine keys of the backend's copy, with the values of this moment.
     std::map<std::string, std::string> BackendUserData() const;
+    // Sends those keys while logged in, once the login's answer has been merged. Otherwise nothing is sent and neither
+    // handler runs. Without an error handler a failure is logged as a warning.
+    void UpdateBackendUserData(Handler<const EmptyAnswer&> result = {}, Handler<const BackendError&> error = {});
+    // Sets one of the backend's player statistics while logged in.
+    static void SetStatistic(int value, const std::string& statisticName);
     // Folds the backend's copy into this one without losing anything on either side. Coins come from the backend only
     // until this device's first login has succeeded, since a device's coins go down as well as up.
     void MergePrefsAndBackend(const std::map<std::string, std::string>& userData);

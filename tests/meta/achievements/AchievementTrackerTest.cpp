@@ -116,7 +116,8 @@ TEST_F(AchievementTrackerTest, TheStoresGrantTakesTheProductAndTheAchievementsNa
 
 TEST_F(AchievementTrackerTest, EachWatchedVideoCountsTowardTheAdAchievementsAndIsPushed) {
     int pushes = 0;
-    progress().backendPushWanted.Add([&] { ++pushes; });
+    const LogSink pushCounter(
+        [&](LogLevel, std::string_view line) { pushes += line == "Pushing the progress to the backend"; });
     for (int i = 0; i < Target(Id::AdWatchThree); ++i)
         tracker().UpdateAdAchievements();
     EXPECT_EQ(progress().AdsWatched.Value(), 3);

@@ -142,7 +142,8 @@ TEST_F(ProgressTest, DayStreaksFollowTheCalendar) {
         int grew = 0, broken = 0, pushes = 0;
         progress.daysStreakGrew.Add([&] { ++grew; });
         progress.daysStreakBroken.Add([&] { ++broken; });
-        progress.backendPushWanted.Add([&] { ++pushes; });
+        const LogSink pushCounter(
+            [&](LogLevel, std::string_view line) { pushes += line == "Pushing the progress to the backend"; });
 
         progress.GetConsecutiveDays();
         EXPECT_EQ(progress.ConsecutiveDaysPlayed.Value(), test.expectedStreak);
