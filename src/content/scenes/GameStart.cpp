@@ -1,5 +1,6 @@
 #include "content/scenes/GameStart.h"
 
+#include "content/scenes/AdServices.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/Sounds.h"
 #include "platform/base/LogFile.h"
@@ -28,6 +29,7 @@ void StartGame(const GameStart& start) {
     Engine::Get<GameRelay>();
     Engine::Get<Fonts>();
 
+    InstallAdServices();
     PrepareSounds();
     RegisterGameScenes();
     Scenes::Load(bootScene);

@@ -2,6 +2,9 @@
 
 #include "flow/services/Service.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Ads.h"
+#include "meta/services/Analytics.h"
+#include "meta/services/RewardedAdManager.h"
 #include "meta/services/SupportInstall.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -53,10 +56,10 @@ Slot Absent(std::string_view name, std::function<void()> clear) {
 // In the locator's declaration order, which is the order in which they are filled.
 std::vector<Slot> Slots() {
     return {
-        Absent("Ads", [] { Service::SetAds({}); }),
+        SlotOf<Ads>("Ads", &Service::SetAds),
         Absent("Account", [] { Service::SetAccount({}); }),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
-        Absent("Analytics", [] { Service::SetAnalytics({}); }),
+        SlotOf<Analytics>("Analytics", &Service::SetAnalytics),
         Absent("AchievementTracker", [] { Service::SetAchievementTracker({}); }),
         Absent("DailyChallengeTracker", [] { Service::SetDailyChallengeTracker({}); }),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
@@ -64,7 +67,7 @@ std::vector<Slot> Slots() {
         Absent("Messaging", [] { Service::SetMessaging({}); }),
         Absent("Purchasing", [] { Service::SetPurchasing({}); }),
         SlotOf<Progress>("Progress", &Service::SetProgress),
-        Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
+        SlotOf<RewardedAdManager>("RewardedAdManager", &Service::SetRewardedAdManager),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
         SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),
     };
