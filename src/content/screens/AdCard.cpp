@@ -61,7 +61,7 @@ void AddHouseAd(SceneObject& card, LocalAds& ads) {
         .SetSizeDelta({0, 18});
     TextWidget& boat = AddIcon(card, "boat", Icons::ship, 300);
     boat.color = Color::Hex(0xF7F3EA);
-    boat.Rectangle().Pin(Anchor::center, {0, 520});
+    boat.Rectangle().Pin(Anchor::center, {0, 330});
     AddTitle(card, "pitch", Term("Txt_Pitch")).Rectangle().Pin(Anchor::center, {0, 20});
     AddLabel(card, "tagline", Term("Txt_Tagline"), {860, 160}).Rectangle().Pin(Anchor::center, {0, -170});
     Button& play = AddMainButton(card, "adPlayButton", Term("Btn_Play"), Icons::play);
