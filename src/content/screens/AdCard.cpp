@@ -2,7 +2,9 @@
 
 #include "content/screens/Builders.h"
 #include "platform/base/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalAds.h"
 #include "platform/widgets/Icons.h"
@@ -28,7 +30,8 @@ std::string Countdown(std::string_view id, double seconds) {
     return ReplaceAll(Term(id), "{0}", std::to_string(static_cast<int>(std::ceil(seconds))));
 }
 
-// Keeps the countdown and the progress of the video up to date, and takes the card away once the ad is gone.
+// Keeps the countdown and the progress of the video up to date, closes the ad on Back as on its close button, and
+// takes the card away once the ad is gone.
 class AdCardView : public Component {
 public:
     Handle<LocalAds> ads;
@@ -38,6 +41,11 @@ public:
     void OnFrame() override {
         if (!ads || !ads->OnScreen()) {
             Destroy(Handle<SceneObject>(Object()));
+            return;
+        }
+        // The game's input is blocked under the card, so the card reads the keys as they are.
+        if (Engine::Get<Input>().Unblocked().BackWentDown()) {
+            ads->Close();
             return;
         }
         const LocalAds::Showing& showing = *ads->OnScreen();

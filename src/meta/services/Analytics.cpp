@@ -286,7 +286,7 @@ void Analytics::AppEvents::FreshInstall(std::string_view device, std::string_vie
 
 namespace {
 
-void LogAd(std::string eventName, Analytics::Ads::Location location) {
+void LogAd(const std::string& eventName, Analytics::Ads::Location location) {
     Analytics::BackendLog(eventName, Json::Object{{"Location", EnumName(location)}});
 }
 

@@ -60,9 +60,13 @@ TEST_F(AdCardTest, TheCardCoversTheGameAndItsCloseButtonWorksWhileTheGameIsBlock
     EXPECT_EQ(WidgetQueries::FindVisible("adCard"), nullptr);
 }
 
-TEST_F(AdCardTest, TheCardSaysWhenTheRewardIsEarned) {
+TEST_F(AdCardTest, TheCardSaysWhenTheRewardIsEarnedAndBackClosesIt) {
     ASSERT_TRUE(ads->ShowRewardedVideo());
     Step(2);
     RunFor(LocalAds::rewardedVideoLength + 0.5);
     EXPECT_EQ(WidgetQueries::TextOf(*WidgetQueries::FindVisible("adCountdown")), "Reward earned!");
+    Engine::Get<Input>().QueueKeyPress(Key::Escape);
+    Step(3);
+    EXPECT_FALSE(ads->OnScreen());
+    EXPECT_FALSE(Engine::Get<Input>().IsBlocked());
 }
