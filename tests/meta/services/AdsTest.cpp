@@ -23,9 +23,7 @@ protected:
         backend.Install();
     }
 
-    void TearDown() override {
-        engine.reset();
-    }
+    void TearDown() override { engine.reset(); }
 
     // The ad component as it sits among the services, with a listener on each of its events.
     Ads& SpawnAds() {
@@ -134,11 +132,10 @@ TEST_F(AdsTest, AnInterstitialCountsAsWatchedFromFifteenSecondsOn) {
         Heard heard;
         Heard events;
     };
-    for (const Case& given :
-         {Case{14.9, {"InterstitialAdClosed"}, {"AdOpened", "AdViewed"}},
-          Case{15.0,
-               {"InterstitialAdClosed", "InterstitialWatchedSuccessfully", "AdShowed"},
-               {"AdOpened", "AdViewed", "AdClosed"}}}) {
+    for (const Case& given : {Case{14.9, {"InterstitialAdClosed"}, {"AdOpened", "AdViewed"}},
+                              Case{15.0,
+                                   {"InterstitialAdClosed", "InterstitialWatchedSuccessfully", "AdShowed"},
+                                   {"AdOpened", "AdViewed", "AdClosed"}}}) {
         Ads& ads = LoggedInAds();
         const DateTime asked = DateTime::UtcNow();
         ASSERT_TRUE(ads.ShowInterstitialAd());
