@@ -19,6 +19,9 @@ constexpr int bannerSortOrder = 900;
 constexpr std::string_view cardName = "adCard";
 constexpr std::string_view bannerName = "adBanner";
 
+// An upward wedge of the icon font.
+constexpr const char* finGlyph = "\uf0d8";
+
 const Color deepSea = Color::Hex(0x04203F);
 const Color shallowSea = Color::Hex(0x0C5A8A);
 
@@ -62,6 +65,11 @@ public:
 
 // The advertisement itself: the game's own, with a boat that does not know what swims below it.
 void AddHouseAd(SceneObject& card, LocalAds& ads) {
+    // A fin, half under the sea that is drawn over it.
+    TextWidget& fin = AddIcon(card, "fin", finGlyph, 760);
+    fin.color = Color::Hex(0x7D93AB);
+    fin.outline = 0;
+    fin.Rectangle().Pin(Anchor::center, {-230, 290});
     AddRoundedImage(card, "sea", shallowSea, 0).Rectangle().Stretch({.top = 760});
     AddRoundedImage(card, "surf", Color::Hex(0x5FC6F0), 0)
         .Rectangle()
@@ -69,7 +77,7 @@ void AddHouseAd(SceneObject& card, LocalAds& ads) {
         .SetSizeDelta({0, 18});
     TextWidget& boat = AddIcon(card, "boat", Icons::ship, 300);
     boat.color = Color::Hex(0xF7F3EA);
-    boat.Rectangle().Pin(Anchor::center, {0, 330});
+    boat.Rectangle().Pin(Anchor::center, {130, 330});
     AddTitle(card, "pitch", Term("Txt_Pitch")).Rectangle().Pin(Anchor::center, {0, 20});
     AddLabel(card, "tagline", Term("Txt_Tagline"), {860, 160}).Rectangle().Pin(Anchor::center, {0, -170});
     Button& play = AddMainButton(card, "adPlayButton", Term("Btn_Play"), Icons::play);
