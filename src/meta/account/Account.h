@@ -6,12 +6,15 @@
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
-// The device's one backend account. Its state is shared by the whole process.
+#include <string>
+
+// The player's backend account. Its state is shared by the whole process: logged out from the start, logged in from
+// the first successful answer.
 class Account : public Component {
 public:
-    // Set once a login answer arrives, and never cleared.
     static inline Resettable<bool> isLoggedIn;
     static inline Resettable<std::string> playerID;
+    // Raised at each login answer.
     static inline Resettable<Event<>> LoggedIn;
 
     // Runs the backend's A/B function for one key of the title data.

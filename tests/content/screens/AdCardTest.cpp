@@ -1,4 +1,4 @@
-#include "content/scenes/AdServices.h"
+#include "content/scenes/OutsideServices.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         Engine::Get<Screen>().width = 540;
         Engine::Get<Screen>().height = 960;
-        InstallAdServices();
+        InstallOutsideServices();
         ads = dynamic_cast<LocalAds*>(Engine::Find<AdService>());
         ASSERT_NE(ads, nullptr);
         ads->Initialize("key", {AdFormat::RewardedVideo});
