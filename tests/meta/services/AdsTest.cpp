@@ -180,6 +180,20 @@ TEST_F(AdsTest, TheLimitedAdsTestTakesOnlyTrueOrFalse) {
     }
 }
 
+TEST_F(AdsTest, ATestAnswerAfterTheLoginLeavesTheInterstitialWiredOnce) {
+    Ads& ads = LoggedInAds();
+    backend.functionResult = Json("true");
+    ads.LimitedAdTesting();
+    Step(3);
+    ASSERT_TRUE(ads.ShowInterstitialAd());
+    Step(2);
+    service->Close();
+    Step(3);
+    EXPECT_EQ(heard, Heard{"InterstitialAdClosed"});
+    const std::vector<std::string> names = backend.EventNames();
+    EXPECT_EQ(std::ranges::count(names, "AdOpened"), 1);
+}
+
 TEST_F(AdsTest, EndingForgetsTheStoredAdsTestResult) {
     Ads& ads = SpawnAds();
     Prefs::SetBool("HasAllAds", true);
