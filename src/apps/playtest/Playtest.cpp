@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/services/LocalAds.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/widgets/WidgetQueries.h"
 
@@ -109,6 +110,7 @@ const std::vector<Playtest::Command>& Playtest::Commands() {
         {"key", 1, 1, "key NAME, such as key Escape", &Playtest::PressKey},
         {"steer", 2, 2, "steer X Y, each from -1 to 1", &Playtest::Steer},
         {"doubletap", 0, 0, "doubletap alone", &Playtest::DoubleTap},
+        {"ads", 2, 2, "ads next fail|unavailable", &Playtest::NextAd},
         {"print", 1, 2, "print stored KEY, print text NAME or print widgets", &Playtest::Print},
         {"shot", 1, 1, "shot FILE.png", &Playtest::Shot},
     };
@@ -236,6 +238,15 @@ void Playtest::Steer(Words arguments) {
     input.Queue(
         StickInput{{std::clamp(Number(arguments[0]), -1.0f, 1.0f), std::clamp(Number(arguments[1]), -1.0f, 1.0f)}});
     Step();
+}
+
+void Playtest::NextAd(Words arguments) {
+    const std::string& meets = arguments[1];
+    Require(arguments[0] == "next" && (meets == "fail" || meets == "unavailable"), "ads next fail|unavailable");
+    auto* ads = dynamic_cast<LocalAds*>(Engine::Find<AdService>());
+    if (!ads)
+        Fail("the game has no ads of its own to steer");
+    ads->next = meets == "fail" ? LocalAds::NextShowing::Fails : LocalAds::NextShowing::Unavailable;
 }
 
 void Playtest::DoubleTap(Words) {

@@ -41,6 +41,7 @@ private:
     void PressKey(Words arguments);
     void Steer(Words arguments);
     void DoubleTap(Words arguments);
+    void NextAd(Words arguments);
     void Print(Words arguments);
     void Shot(Words arguments);
 

@@ -2,12 +2,16 @@
 
 #include "content/backend/GameBackend.h"
 #include "content/backend/ProductCatalogue.h"
+#include "content/screens/AdCard.h"
 #include "content/screens/HelpPage.h"
 #include "content/screens/RatingPrompt.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/GamepadHaptics.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalPush.h"
 #include "platform/services/LocalRating.h"
 #include "platform/services/LocalStore.h"
@@ -34,6 +38,9 @@ void InstallOutsideServices() {
     if (auto* rating = InstallLocal<RatingService, LocalRating>())
         rating->promptRequested.Add(rating, [rating](const RatingTexts& texts) { ShowRatingPrompt(*rating, texts); });
     InstallLocal<HapticsService, GamepadHaptics>();
-
-    // Ads and attribution are installed here.
+    if (auto* ads = InstallLocal<AdService, LocalAds>(LocalAds::ParseFill(Engine::Get<Settings>().Get("ads")))) {
+        ads->cardOpened.Add(ads, [ads] { ShowAdCard(*ads); });
+        ads->bannerChanged.Add(ads, [ads](bool isDisplayed) { ShowAdBanner(*ads, isDisplayed); });
+    }
+    InstallLocal<AttributionService, LocalAttribution>();
 }

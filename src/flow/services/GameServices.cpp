@@ -1,13 +1,17 @@
 #include "flow/services/GameServices.h"
 
+#include "flow/config/GameConfig.h"
 #include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
 #include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Ads.h"
+#include "meta/services/Analytics.h"
 #include "meta/services/Messaging.h"
 #include "meta/services/PushNotifications.h"
+#include "meta/services/RewardedAdManager.h"
 #include "meta/services/SupportInstall.h"
 #include "meta/store/Purchasing.h"
 #include "platform/data/DataFile.h"
@@ -19,11 +23,13 @@ namespace {
 
 std::vector<Template> StandaloneServices() {
     return {
+        {"Ads", [](SceneObject& root) { root.Add<Ads>(); }},
         {"Attribution",
          [](SceneObject& root) {
              root.Add<Attribution>();
              root.Add<AttributionPurchase>();
          }},
+        {"Analytics", [](SceneObject& root) { root.Add<Analytics>(); }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
         {"Account", [](SceneObject& root) { root.Add<Account>(); }},
         {"Messaging",
@@ -53,6 +59,14 @@ std::vector<Template> StandaloneServices() {
              });
          }},
         {"DailyChallengeTracker", [](SceneObject& root) { root.Add<DailyChallengeTracker>(); }},
+        {"RewardedAdManager",
+         [](SceneObject& root) {
+             root.AddWith<RewardedAdManager>([](RewardedAdManager& manager) {
+                 ReadJsonFile(ContentFolder() / "rewarded_ads.json",
+                              [&](const JsonPlace& place) { ReadJson(place, manager); });
+                 manager.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
+             });
+         }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }

@@ -5,7 +5,10 @@
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Ads.h"
+#include "meta/services/Analytics.h"
 #include "meta/services/Messaging.h"
+#include "meta/services/RewardedAdManager.h"
 #include "meta/services/SupportInstall.h"
 #include "meta/store/Purchasing.h"
 #include "platform/base/Log.h"
@@ -58,10 +61,10 @@ Slot Absent(std::string_view name, std::function<void()> clear) {
 // In the locator's declaration order, which is the order in which they are filled.
 std::vector<Slot> Slots() {
     return {
-        Absent("Ads", [] { Service::SetAds({}); }),
+        SlotOf<Ads>("Ads", &Service::SetAds),
         SlotOf<Account>("Account", &Service::SetAccount),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
-        Absent("Analytics", [] { Service::SetAnalytics({}); }),
+        SlotOf<Analytics>("Analytics", &Service::SetAnalytics),
         SlotOf<AchievementTracker>("AchievementTracker", &Service::SetAchievementTracker),
         SlotOf<DailyChallengeTracker>("DailyChallengeTracker", &Service::SetDailyChallengeTracker),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
@@ -69,7 +72,7 @@ std::vector<Slot> Slots() {
         SlotOf<Messaging>("Messaging", &Service::SetMessaging),
         SlotOf<Purchasing>("Purchasing", &Service::SetPurchasing),
         SlotOf<Progress>("Progress", &Service::SetProgress),
-        Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
+        SlotOf<RewardedAdManager>("RewardedAdManager", &Service::SetRewardedAdManager),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
         SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),
     };

@@ -130,4 +130,5 @@ private:
     Routine FollowFunnel(DateTime firstLogin);
 
     RoutineHandle funnel;
+    bool hasFunnelStarted = false;
 };

@@ -1,0 +1,68 @@
+#include "meta/services/RewardedAdManager.h"
+
+#include "core/settings/Prefs.h"
+#include "flow/config/GameConfig.h"
+#include "meta/progress/Progress.h"
+#include "platform/math/Random.h"
+
+namespace {
+
+// A run's score is worth one shark point for each whole share of this.
+constexpr int scorePerSharkPoint = 22000;
+
+const ProgressionConfig& ProgressionOf(const std::shared_ptr<const GameConfig>& config) {
+    static const ProgressionConfig unset;
+    return config ? config->gameData.Progression : unset;
+}
+
+} // namespace
+
+float RewardedAdManager::GetMultipliedReward(float amount) const {
+    return Progress::PurchasedNoAds() ? amount * 2 : amount;
+}
+
+float RewardedAdManager::GetReward(RewardMode mode) const {
+    switch (mode) {
+    case RewardMode::MultiplyWinnings:
+        return BonusOnLastGain("LastSPGained");
+    case RewardMode::RandomRange:
+        return GetMultipliedReward(static_cast<float>(DrawWeightedPrize()));
+    case RewardMode::MordaxModePrize:
+        return GetMultipliedReward(mordaxModePrize);
+    case RewardMode::BoatModePrize:
+        return GetMultipliedReward(boatModePrize);
+    case RewardMode::StaticAmount:
+    default:
+        return GetMultipliedReward(static_cast<float>(ProgressionOf(gameConfig).rewardedAdSPReward));
+    }
+}
+
+float RewardedAdManager::GetMultipliedCoinReward() const {
+    return BonusOnLastGain("LastCoinsGained");
+}
+
+int RewardedAdManager::GetConvertedScoreReward(int score) const {
+    return score / scorePerSharkPoint;
+}
+
+// The rewarded double adds (multiplier − 1) times the last gain, boost included, and the ad removal leaves it alone.
+float RewardedAdManager::BonusOnLastGain(std::string_view storedKey) const {
+    return (ProgressionOf(gameConfig).rewardedScoreMult - 1) * static_cast<float>(Prefs::GetInt(storedKey));
+}
+
+// Drawn from 1 to the sum less 1, as every weighted pick of the game is, so the last prize has one chance fewer.
+int RewardedAdManager::DrawWeightedPrize() const {
+    if (weightedPrizes.empty())
+        return 0;
+    long long total = 0;
+    for (const WeightedPrize& prize : weightedPrizes)
+        total += prize.weight;
+    const int drawn = GameRandom().Int(1, static_cast<int>(std::clamp<long long>(total, 1, INT32_MAX)));
+    long long runningSum = 0;
+    for (const WeightedPrize& prize : weightedPrizes) {
+        runningSum += prize.weight;
+        if (runningSum >= drawn)
+            return prize.amount;
+    }
+    return 0;
+}
