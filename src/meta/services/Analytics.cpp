@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "meta/account/Account.h"
 #include "meta/account/BackendExt.h"
+#include "meta/account/BackendLogin.h"
 #include "mordaxmode/run/StageType.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -54,6 +55,16 @@ void LogAttributionRound(std::string_view tokenSetting, std::string callbackId) 
 
 void Analytics::OnWake() {
     Account::LoggedIn->Add(this, &Analytics::OnLoggedIn);
+    // Bound to this object, so that they fall silent when it ends.
+    *BackendLogin::analytics = {
+        .commenceInitialRetentionLogs = {this, &Analytics::CommenceInitialRetentionLogs},
+        .initialRetentionContinue = {this, &Analytics::InitialRetentionContinue},
+        .eulaAccepted = {this, [](bool isAccepted) { EULA::Accepted(isAccepted); }},
+        .accountCreated = {this, [] { AccountInfo::Created(); }},
+        .freshInstall = {this, [] { AccountInfo::FreshInstall(); }},
+        .logAttributionRoundOne = {this, [] { LogAttributionRoundOne(); }},
+        .logAttributionRoundTwo = {this, [] { LogAttributionRoundTwo(); }},
+    };
 }
 
 void Analytics::OnFocus(bool hasFocus) {
