@@ -1,0 +1,54 @@
+#pragma once
+
+#include "match/GameLogic.h"
+#include "match/PlayerBehavior.h"
+#include "match/Radar.h"
+#include "netschema/MatchRoom.h"
+#include "platform/physics/Collider.h"
+
+// A room whose avatars are the game's own, each with bare stand-ins for its models: three boat stages under `ships`,
+// the fisherman, the shark, the paddle boat and the shark's shadow, and a radar.
+class MatchTest : public MatchRoom {
+protected:
+    MatchTest() {
+        NetTemplates::Add(NetTemplateIds::Player, Template("Player", [](SceneObject& avatar) {
+                              avatar.Add<NetEntity>().stateType = &TypeFactory<PlayerState>::Instance();
+                              auto& player = avatar.Add<PlayerBehavior>();
+                              SceneObject& ships = avatar.AddChild("ships");
+                              player.ships = ships;
+                              player.baseBoat = ships.AddChild("baseBoat");
+                              player.secondBoat = ships.AddChild("secondBoat");
+                              player.thirdBoat = ships.AddChild("thirdBoat");
+                              player.fisherman = avatar.AddChild("fisherman");
+                              player.shark = avatar.AddChild("shark");
+                              player.shark->SetActive(false);
+                              player.paddleBoat = avatar.AddChild("paddleBoat");
+                              player.sharkShadow = avatar.AddChild("sharkShadow");
+                              player.infoDisplay = avatar.AddChild("infoDisplay");
+                              SceneObject& radar = avatar.AddChild("radar");
+                              radar.Add<SphereCollider>().isTrigger = true;
+                              player.radar = radar.Add<Radar>();
+                          }));
+        config.firstBoatEvolution = 2;
+        config.secondBoatEvolution = 4;
+        config.respawnTimer = 3;
+        config.boat.baseSpeed = 45;
+        config.boat.speedIncreasePerLevel = 2;
+    }
+
+    // A host alone, as a quick match with no guests plays.
+    void StartAlone() {
+        Peer& peer = AddPeer();
+        peer.session->StartSinglePlayer();
+        Step(2);
+    }
+
+    static PlayerBehavior& Avatar(NetEntity& entity) { return entity.Object().Get<PlayerBehavior>(); }
+
+    // The same avatar as another peer sees it.
+    static NetEntity* CopyOn(const Session& session, const NetEntity& entity) {
+        return session.FindEntity(entity.NetId());
+    }
+
+    MatchConfig config;
+};
