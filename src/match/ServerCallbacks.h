@@ -15,7 +15,8 @@ public:
 
     // A wreck spills pickups at these landing points, written as "(x, y, z)" three times over.
     void HandleCollisionSpawner(NetEntity& defeated, const std::string& locations);
-    // Knocks the avatar out; `eaten` by Mordax, or rammed and shot.
+    // Knocks the avatar out; `eaten` by Mordax, or rammed and shot. It writes IsDisabled as it decides, before the
+    // announcement goes out, so that a second contact in the same step finds the avatar out already.
     void HandleDisablePlayer(NetEntity& entity, bool eaten);
     // The avatar becomes Mordax at this size.
     void HandleSharkSelection(NetEntity& entity, float size);

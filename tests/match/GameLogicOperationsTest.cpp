@@ -1,0 +1,195 @@
+#include "match/ArcSpawner.h"
+#include "match/MatchTest.h"
+#include "match/PickUpID.h"
+#include "meta/progress/SkinsConfig.h"
+#include "netschema/ConnectionTokens.h"
+#include "netschema/NetEvents.h"
+
+namespace {
+
+// Hands each ruling to the match operations, as both the host's and the guests' callbacks do.
+class Rulings : public GlobalEventListener {
+public:
+    MatchConfig config;
+
+    void OnEvent(ServerDisablePlayer& event) override {
+        GameLogic::DisablePlayer(event, session->IsServer(), config, *this);
+    }
+    void OnEvent(ServerSharkSelection& event) override { GameLogic::SwitchToMordax(event, *this); }
+};
+
+bool IsShown(const Handle<SceneObject>& object) {
+    return object && object->IsActiveSelf();
+}
+
+} // namespace
+
+TEST_F(MatchTest, EachBoatLevelShowsTheStageOfItsEvolution) {
+    StartAlone();
+    PlayerBehavior& avatar = Avatar(Host().Instantiate(NetTemplateIds::Player));
+    struct Row {
+        int level;
+        const char* shown;
+        int evo;
+        bool fisherman;
+    };
+    for (const Row row : {Row{0, "baseBoat", 1, true}, Row{2, "baseBoat", 1, true}, Row{3, "secondBoat", 2, false},
+                          Row{4, "secondBoat", 2, false}, Row{5, "thirdBoat", 3, false}}) {
+        SCOPED_TRACE(row.level);
+        avatar.radar->evo = 1;
+        avatar.State().PlayerInfo.BoatLevel = row.level;
+        SceneObject* shown = GameLogic::SetBoatEvolution(avatar, config);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->name, row.shown);
+        EXPECT_EQ(avatar.radar->evo, row.evo);
+        EXPECT_EQ(IsShown(avatar.baseBoat), shown == avatar.baseBoat.Get());
+        EXPECT_EQ(IsShown(avatar.secondBoat), shown == avatar.secondBoat.Get());
+        EXPECT_EQ(IsShown(avatar.thirdBoat), shown == avatar.thirdBoat.Get());
+        EXPECT_EQ(IsShown(avatar.fisherman), row.fisherman);
+    }
+}
+
+TEST_F(MatchTest, AKnockedOutBoatComesBackAfterTheRespawnTimeAtItsStage) {
+    StartAlone();
+    auto& rulings = SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
+        made.session = &Host();
+        made.config = config;
+    });
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    entity.TakeControl();
+    avatar.State().PlayerInfo.BoatLevel = 3;
+    avatar.State().PlayerInfo.IsDisabled = true; // As the host's ruling marks it.
+
+    auto& knockOut = Host().CreateEvent<ServerDisablePlayer>();
+    knockOut.EntityToDisable = &entity;
+    knockOut.Send();
+    Step(2);
+    EXPECT_FALSE(IsShown(avatar.ships));
+    EXPECT_FALSE(IsShown(avatar.fisherman));
+    EXPECT_TRUE(IsShown(avatar.paddleBoat));
+
+    RunFor(2.5);
+    EXPECT_TRUE(avatar.State().PlayerInfo.IsDisabled.Get());
+    RunFor(1);
+    EXPECT_FALSE(avatar.State().PlayerInfo.IsDisabled.Get());
+    EXPECT_TRUE(IsShown(avatar.ships));
+    EXPECT_TRUE(IsShown(avatar.secondBoat));
+    EXPECT_FALSE(IsShown(avatar.paddleBoat));
+    EXPECT_EQ(avatar.currentBoat.Get(), avatar.secondBoat.Get());
+    EXPECT_FLOAT_EQ(avatar.movControls.currSpeed, 45 + 2 * 3);
+    EXPECT_FLOAT_EQ(avatar.movControls.baseSpeed, 45 + 2 * 3);
+    (void)rulings;
+}
+
+TEST_F(MatchTest, AnAvatarThatBecomesMordaxWhileItWaitsStaysMordax) {
+    StartAlone();
+    SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
+        made.session = &Host();
+        made.config = config;
+    });
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    avatar.shark->SetActive(true); // It had been Mordax, and is knocked out.
+
+    auto& knockOut = Host().CreateEvent<ServerDisablePlayer>();
+    knockOut.EntityToDisable = &entity;
+    knockOut.Send();
+    Step(2);
+    avatar.movControls.currSpeed = 60; // A Mordax's speed.
+    // Within the second, the role comes back to it.
+    avatar.State().PlayerInfo.IsShark = true;
+    auto& selection = Host().CreateEvent<ServerSharkSelection>();
+    selection.EntityToTransform = &entity;
+    selection.Size = 20;
+    selection.Send();
+    RunFor(4);
+
+    EXPECT_TRUE(IsShown(avatar.shark));
+    EXPECT_FALSE(IsShown(avatar.ships));
+    EXPECT_FALSE(IsShown(avatar.fisherman));
+    EXPECT_FLOAT_EQ(avatar.movControls.currSpeed, 60);
+    EXPECT_FALSE(avatar.State().PlayerInfo.IsDisabled.Get());
+}
+
+TEST_F(MatchTest, AGuestSeesTheHostsKnockOutAndRespawn) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    for (Session* session : {&Host(), &Guest()})
+        SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
+            made.session = session;
+            made.config = config;
+        });
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    entity.AssignControl(*Host().Clients().front());
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(Guest(), entity) && CopyOn(Guest(), entity)->HasControl(); }));
+    PlayerBehavior& copy = Avatar(*CopyOn(Guest(), entity));
+    entity.StateAs<PlayerState>().PlayerInfo.IsDisabled = true;
+
+    auto& knockOut = Host().CreateEvent<ServerDisablePlayer>();
+    knockOut.EntityToDisable = &entity;
+    knockOut.Eaten = true;
+    knockOut.Send();
+    ASSERT_TRUE(RunUntil([&] { return !IsShown(copy.ships); }));
+    EXPECT_TRUE(IsShown(copy.paddleBoat)); // The guest steers it, so it sees the paddle boat.
+    EXPECT_FALSE(IsShown(Avatar(entity).ships));
+    EXPECT_TRUE(IsShown(Avatar(entity).infoDisplay) == false); // On the host, nobody steers it here.
+
+    ASSERT_TRUE(RunUntil([&] { return !copy.State().PlayerInfo.IsDisabled.Get(); }));
+    EXPECT_TRUE(IsShown(copy.ships));
+    EXPECT_TRUE(IsShown(Avatar(entity).ships));
+    EXPECT_TRUE(copy.radar->SensorCollider()->IsEnabled());
+}
+
+TEST_F(MatchTest, SkinNamesThatAreEmptyOrUnknownDressInTheDefaults) {
+    SkinsConfig skins;
+    skins.sharkSkins[SharkSkinType::Mordax].model = "Sharks/Mordax";
+    skins.sharkSkins[SharkSkinType::Tiger].model = "Sharks/Tiger";
+    skins.boatSkins[BoatSkinType::RedFishingBoat].model = "Boats/Red";
+    skins.deviceSharkAndroid = "Sharks/Phone";
+    skins.deviceSharkIos = "Sharks/OtherPhone";
+    struct Row {
+        const char* shark;
+        const char* boat;
+        const char* platform;
+        const char* model;
+        const char* writtenShark;
+    };
+    for (const Row row :
+         {Row{"", "", "android", "Sharks/Mordax", "Mordax"}, Row{"Tiger", "", "android", "Sharks/Tiger", "Tiger"},
+          Row{"NoSuchShark", "NoSuchBoat", "android", "Sharks/Mordax", "NoSuchShark"},
+          Row{"DeviceMordax", "", "ios", "Sharks/OtherPhone", "DeviceMordax"},
+          Row{"DeviceMordax", "", "android", "Sharks/Phone", "DeviceMordax"}}) {
+        SCOPED_TRACE(row.shark);
+        PlayerLoadoutToken token;
+        token.sharkSkin = row.shark;
+        token.boatSkin = row.boat;
+        const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(&token, skins, row.platform);
+        EXPECT_EQ(model, row.model);
+        EXPECT_EQ(boat, &skins.boatSkins[BoatSkinType::RedFishingBoat]);
+        EXPECT_EQ(token.sharkSkin, row.writtenShark);
+    }
+    const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(nullptr, skins, "android");
+    EXPECT_EQ(model, "Sharks/Mordax");
+}
+
+TEST_F(MatchTest, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    auto& dropper = avatar.Object().Add<ArcSpawner>();
+    dropper.pickupTemplate = Template("Swimmer", [](SceneObject& pickup) { pickup.Add<PickUpID>(); });
+    avatar.pickupDropper = dropper;
+
+    auto& drop = Host().CreateEvent<SpawnPickupOnCollision>();
+    drop.Locations = "(1.5, 0, -2), (10, 0, 20), (-3.25, 0, 4)";
+    drop.InstanceId = "PickUp_1, PickUp_2, PickUp_3";
+    drop.DestroyedPlayer = &entity;
+    GameLogic::SpawnPickup(drop);
+
+    std::vector<std::pair<std::string, Vec3>> dropped;
+    for (PickUpID* pickup : Scenes::FindAll<PickUpID>())
+        dropped.emplace_back(pickup->Id(), pickup->Object().Position());
+    const std::vector<std::pair<std::string, Vec3>> expected = {
+        {"PickUp_1", {1.5f, 0, -2}}, {" PickUp_2", {10, 0, 20}}, {" PickUp_3", {-3.25f, 0, 4}}};
+    EXPECT_EQ(dropped, expected);
+}
