@@ -1,0 +1,101 @@
+#include "core/settings/Prefs.h"
+#include "match/GameDataEventListener.h"
+#include "match/MatchTest.h"
+#include "match/SceneReferences.h"
+#include "match/hud/LeaderBoardView.h"
+#include "match/hud/MatchUI.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TextWidget.h"
+
+namespace {
+
+// A room whose game state carries its listener, so that the avatars find their score rows.
+class AvatarSetUp : public MatchTest {
+protected:
+    AvatarSetUp() {
+        NetTemplates::Add(NetTemplateIds::GameData, Template("GameData", [](SceneObject& data) {
+                              data.Add<NetEntity>().stateType = &TypeFactory<GameState>::Instance();
+                              data.Add<GameDataEventListener>();
+                          }));
+    }
+
+    // The host's game state, with seat names in its slots, as the host's set-up writes them.
+    GameState& StartGame() {
+        NetEntity& data = Host().Instantiate(NetTemplateIds::GameData);
+        GameLogic::gameData = data.Object().Get<GameDataEventListener>();
+        auto& state = data.StateAs<GameState>();
+        for (int seat = 0; seat < GameState::seats; ++seat)
+            state.PlayerScores[seat].PlayerName = fmt::format("Player_{}", seat + 1);
+        return state;
+    }
+
+    NetEntity& Seat(int seat) {
+        NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+        entity.StateAs<PlayerState>().PlayerInfo.PlayerName = fmt::format("Player_{}", seat + 1);
+        return entity;
+    }
+};
+
+} // namespace
+
+struct Announcement {
+    const char* stored;
+    const char* announced;
+};
+
+class NicknameExchange : public AvatarSetUp, public testing::WithParamInterface<Announcement> {};
+
+TEST_P(NicknameExchange, AGuestsNicknameReachesItsScoreRowOnTheHost) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    Prefs::SetString("Nickname", GetParam().stored);
+    GameState& game = StartGame();
+    NetEntity& entity = Seat(1);
+    entity.AssignControl(*Host().Clients().front());
+
+    ASSERT_TRUE(RunUntil([&] { return !game.PlayerScores[1].PlayerNickname.Get().empty(); }));
+    EXPECT_EQ(game.PlayerScores[1].PlayerNickname.Get(), GetParam().announced);
+    EXPECT_EQ(entity.StateAs<PlayerState>().PlayerInfo.PlayerNickname.Get(), GetParam().announced);
+    EXPECT_TRUE(game.PlayerScores[0].PlayerNickname.Get().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredOrNot, NicknameExchange,
+                         testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"}));
+
+TEST_F(AvatarSetUp, TheOwnRowHidesWhileTheSeatIsAmongTheLeadersEvenUnderASharedNickname) {
+    StartAlone();
+    GameState& game = StartGame();
+    game.GameTime = 100;
+    SceneObject& hud = SceneObject::Create("Hud");
+    hud.Add<Canvas>();
+    auto& board = hud.Add<LeaderBoardView>();
+    for (int row = 0; row < 4; ++row) {
+        SceneObject& line = hud.AddChild(fmt::format("row{}", row));
+        Entry& entry = board.entries.emplace_back();
+        entry.playerName = line.AddChild("name").Add<TextWidget>();
+        entry.playerName->text = "Shark"; // Everyone took the same nickname.
+    }
+    auto& ui = hud.Add<MatchUI>();
+    ui.leaderboardPanel = board;
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    refs.matchCanvas = ui;
+    GameLogic::sceneRefs = refs;
+
+    NetEntity& entity = Seat(0);
+    entity.TakeControl();
+    entity.StateAs<PlayerState>().PlayerInfo.PlayerNickname = "Shark";
+    SceneObject& ownRow = *board.entries[3].playerName->Object().Parent();
+
+    board.entries[0].seatName = "Player_5";
+    board.entries[1].seatName = "Player_2";
+    board.entries[2].seatName = "Player_7";
+    Step(2);
+    EXPECT_TRUE(ownRow.IsActiveSelf());
+
+    board.entries[1].seatName = "Player_1";
+    Step();
+    EXPECT_FALSE(ownRow.IsActiveSelf());
+
+    board.entries[1].seatName = "Player_3";
+    Step();
+    EXPECT_TRUE(ownRow.IsActiveSelf());
+}
