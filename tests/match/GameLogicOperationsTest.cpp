@@ -1,9 +1,13 @@
+#include "core/events/ObservableCollider.h"
 #include "match/ArcSpawner.h"
 #include "match/MatchTest.h"
 #include "match/PickUpID.h"
+#include "match/SkinReferences.h"
 #include "meta/progress/SkinsConfig.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Trail.h"
 
 namespace {
 
@@ -192,4 +196,61 @@ TEST_F(MatchTest, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
     const std::vector<std::pair<std::string, Vec3>> expected = {
         {"PickUp_1", {1.5f, 0, -2}}, {" PickUp_2", {10, 0, 20}}, {" PickUp_3", {-3.25f, 0, 4}}};
     EXPECT_EQ(dropped, expected);
+}
+
+TEST_F(MatchTest, MordaxGrowsWithItsTrailAndBite) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    avatar.sharkFoamTrail = avatar.shark->Add<Trail>();
+    avatar.biteVFX = avatar.shark->AddChild("bite").Add<Particles>();
+    auto& owner = SceneObject::Create("Callbacks").Add<Rulings>();
+
+    auto& grow = Host().CreateEvent<ServerGrowSharkEvent>();
+    grow.EntityToGrow = &entity;
+    grow.Size = 1.5f;
+    GameLogic::GrowShark(grow, owner);
+    EXPECT_EQ(avatar.shark->LocalScale(), Vec3::one * 1.5f);
+    EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->widthMultiplier, 2); // 2.499 to the nearest whole.
+    EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->lifetime, 0.0525f);
+    EXPECT_EQ(avatar.biteVFX->Object().LocalScale(), Vec3::one * 0.075f);
+
+    avatar.sharkFoamTrail->SetEnabled(false);
+    owner.Start(GameLogic::TurnOnTrail(avatar, 3)); // 4.998: 5.
+    RunFor(0.9);
+    EXPECT_FALSE(avatar.sharkFoamTrail->IsEnabled());
+    RunFor(0.2);
+    EXPECT_TRUE(avatar.sharkFoamTrail->IsEnabled());
+    EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->widthMultiplier, 5);
+}
+
+TEST_F(MatchTest, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    SkinModels models;
+    models.shark = Template("Tiger", [](SceneObject& shark) {
+        shark.SetLocalPosition({7, 2, 7});
+        auto& parts = shark.Add<SharkSkinReferences>();
+        parts.sharkMouth = shark.AddChild("mouth").Add<ObservableCollider>();
+        parts.sharkBody = shark.AddChild("body").Add<ObservableCollider>();
+        parts.foamTrail = shark.Add<Trail>();
+    });
+    models.boats = Template("Red", [](SceneObject& boats) {
+        auto& parts = boats.Add<BoatSkinReferences>();
+        parts.boatBody = boats.Add<ObservableCollider>();
+        parts.baseBoat = boats.AddChild("one");
+        parts.secondBoat = boats.AddChild("two");
+        parts.thirdBoat = boats.AddChild("three");
+    });
+    GameLogic::InitializePlayerBehavior(models, avatar);
+
+    ASSERT_TRUE(avatar.shark && avatar.ships);
+    EXPECT_EQ(avatar.shark->Parent(), &avatar.Object());
+    EXPECT_EQ(avatar.shark->LocalPosition(), (Vec3{0, 2, 4}));
+    EXPECT_EQ(avatar.secondBoat->name, "two");
+    EXPECT_TRUE(avatar.sharkFoamTrail);
+    EXPECT_FALSE(avatar.sharkMouth->OnTrigEnter.IsEmpty());
+    EXPECT_FALSE(avatar.sharkBody->OnTrigEnter.IsEmpty());
+    EXPECT_FALSE(avatar.boatBody->OnTrigEnter.IsEmpty());
 }
