@@ -12,6 +12,14 @@ struct LocationWeight {
     int outer = 0, middle = 0, inner = 0;
 };
 
+// The three rings in which the host spawns swimmers, as distances from the middle of the arena.
+struct SpawnZoneInfo {
+    Vec2 innerLimits{25, 200};
+    Vec2 middleLimits{200, 400};
+    Vec2 outerLimits{400, 600};
+    float spawnLocDiameter = 600; // Nothing reads it.
+};
+
 // The identity and spawn data of a networked pickup, on the root of its template. Once its id is set it registers
 // itself in GameLogic::pickUpsInScene, unless another pickup holds that id already.
 class PickUpID : public Component {

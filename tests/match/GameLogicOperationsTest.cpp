@@ -1,8 +1,11 @@
 #include "core/events/ObservableCollider.h"
+#include "flow/config/GameMode.h"
 #include "match/ArcSpawner.h"
 #include "match/MatchTest.h"
 #include "match/PickUpID.h"
+#include "match/SceneReferences.h"
 #include "match/SkinReferences.h"
+#include "match/hud/MatchUI.h"
 #include "meta/progress/SkinsConfig.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
@@ -253,4 +256,32 @@ TEST_F(MatchTest, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
     EXPECT_FALSE(avatar.sharkMouth->OnTrigEnter.IsEmpty());
     EXPECT_FALSE(avatar.sharkBody->OnTrigEnter.IsEmpty());
     EXPECT_FALSE(avatar.boatBody->OnTrigEnter.IsEmpty());
+}
+
+TEST_F(MatchTest, TheResultShowsTheBannerOfHowTheMatchEnded) {
+    struct Row {
+        bool isWinner, isShark;
+        UiEvents banner;
+    };
+    for (const Row row : {Row{true, false, UiEvents::WinBoat}, Row{true, true, UiEvents::WinShark},
+                          Row{false, true, UiEvents::TimesUp}, Row{false, false, UiEvents::TimesUp}}) {
+        SCOPED_TRACE(EnumName(row.banner));
+        SceneObject& hud = SceneObject::Create("Hud");
+        auto& ui = hud.Add<MatchUI>();
+        for (UiEvents banner : {UiEvents::WinBoat, UiEvents::WinShark, UiEvents::TimesUp, UiEvents::RewardedAdToast}) {
+            SceneObject& holder = hud.AddChild(EnumName(banner));
+            holder.SetActive(false);
+            ui.animationHolders[banner] = holder;
+        }
+        auto& refs = hud.Add<SceneReferences>();
+        refs.matchCanvas = ui;
+        GameLogic::sceneRefs = refs;
+
+        GameLogic::WinHandler(row.isWinner, row.isShark, 120, GameMode::Classic);
+        for (const auto& [banner, holder] : ui.animationHolders)
+            EXPECT_EQ(holder->IsActiveSelf(), banner == row.banner || banner == UiEvents::RewardedAdToast)
+                << EnumName(banner);
+        Destroy(hud);
+        Step();
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// The match HUD's banners, by the values that content and rules share.
+#include "platform/base/Describe.h"
+
+// The match HUD's banners, by the values that content and rules share. Playtests name a banner by its value's name.
 enum class UiEvents {
     GameStart = 0,
     SizeUpBoat = 2,
@@ -26,3 +28,6 @@ enum class UiEvents {
     RewardedAdToast = 30,
     GameStartMordax = 31,
 };
+DESCRIBE_ENUM(UiEvents, GameStart, SizeUpBoat, SizeUpShark, Shipwrecked, Eaten, WinBoat, WinShark, TimesUp, RespawnIn,
+              MordaxSelect, FinishLeaderBoard, StartTimer, HuntMordax, MinuteLeft, HalfMinuteLeft, FinalTimer, TenLeft,
+              Letterbox, LastSeconds, FingerDrag, MatchPlacement, RewardedAdToast, GameStartMordax)
