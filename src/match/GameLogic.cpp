@@ -1,5 +1,6 @@
 #include "match/GameLogic.h"
 
+#include "match/GameDataEventListener.h"
 #include "match/PickUpID.h"
 #include "match/PlayerBehavior.h"
 #include "match/PlayerObject.h"
@@ -15,6 +16,11 @@ PlayerBehavior* GameLogic::FindPlayer(const SceneObject* object) {
 
 PlayerBehavior* GameLogic::FindPlayer(const NetEntity* entity) {
     return entity ? FindPlayer(&entity->Object()) : nullptr;
+}
+
+GameState* GameLogic::MatchState() {
+    const NetEntity* entity = gameData ? gameData->Object().Find<NetEntity>() : nullptr;
+    return entity && entity->IsAttached() ? &entity->StateAs<GameState>() : nullptr;
 }
 
 void GameLogic::Clear() {

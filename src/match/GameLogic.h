@@ -14,6 +14,7 @@
 
 class Component;
 class GameDataEventListener;
+class GameState;
 class NetEntity;
 class PickUpID;
 class PlayerBehavior;
@@ -64,6 +65,9 @@ public:
     // The avatar that an object, or the object of an entity, is; null for anything else and for a destroyed avatar.
     static PlayerBehavior* FindPlayer(const SceneObject* object);
     static PlayerBehavior* FindPlayer(const NetEntity* entity);
+
+    // The running match's game state; null outside a match and before its entity attaches.
+    static GameState* MatchState();
 
     // What the end of the match object leaves: every list empty and both references missing. showInterstitialAd
     // keeps its value until the next match's game state attaches.

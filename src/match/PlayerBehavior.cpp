@@ -37,8 +37,7 @@ void PlayerBehavior::OnWake() {
 }
 
 PlayerInfo* PlayerBehavior::ScoreRow() const {
-    IGameState* game =
-        GameLogic::gameData && GameLogic::gameData->Entity().IsAttached() ? &GameLogic::gameData->State() : nullptr;
+    IGameState* game = GameLogic::MatchState();
     if (!game)
         return nullptr;
     const std::string& name = State().PlayerInfo.PlayerName;
@@ -220,7 +219,7 @@ void PlayerBehavior::OnEvent(SendNicknameEvent& event) {
     NetEntity& entity = Entity();
     const std::string nickname = event.PlayerNickname;
     if (entity.IsOwner()) {
-        if (IGameState* game = GameLogic::gameData ? &GameLogic::gameData->State() : nullptr)
+        if (IGameState* game = GameLogic::MatchState())
             for (PlayerInfo& slot : game->PlayerScores)
                 if (slot.PlayerName.Get() == State().PlayerInfo.PlayerName.Get())
                     slot.PlayerNickname = nickname;
@@ -245,10 +244,10 @@ bool PlayerBehavior::IsInTopRows() const {
 
 void PlayerBehavior::OnFrame() {
     NetEntity& entity = Entity();
-    if (!entity.IsAttached() || !entity.HasControl() || !GameLogic::gameData ||
-        !GameLogic::gameData->Entity().IsAttached())
+    const IGameState* game = GameLogic::MatchState();
+    if (!entity.IsAttached() || !entity.HasControl() || !game)
         return;
-    if (entity.IsOwner() && GameLogic::gameData->State().GameTime < 1)
+    if (entity.IsOwner() && game->GameTime < 1)
         return;
     if (!playerCanvas || !playerCanvas->leaderboardPanel)
         return;

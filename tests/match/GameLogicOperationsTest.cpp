@@ -1,16 +1,20 @@
 #include "core/events/ObservableCollider.h"
 #include "flow/config/GameMode.h"
 #include "match/ArcSpawner.h"
+#include "match/GameDataEventListener.h"
 #include "match/MatchTest.h"
 #include "match/PickUpID.h"
 #include "match/SceneReferences.h"
 #include "match/SkinReferences.h"
 #include "match/hud/MatchUI.h"
+#include "match/hud/MoodChanger.h"
 #include "meta/progress/SkinsConfig.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TextWidget.h"
 
 namespace {
 
@@ -284,4 +288,93 @@ TEST_F(MatchTest, TheResultShowsTheBannerOfHowTheMatchEnded) {
         Destroy(hud);
         Step();
     }
+}
+
+namespace {
+
+struct KnockOutBanners {
+    bool finalSeconds;
+    std::vector<UiEvents> shown;
+};
+
+class KnockOutOnTheController : public MatchTest, public testing::WithParamInterface<KnockOutBanners> {};
+
+} // namespace
+
+TEST_P(KnockOutOnTheController, ShowsItsBannersAndCountsDownTheRespawn) {
+    StartAlone();
+    SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
+        made.session = &Host();
+        made.config = config;
+    });
+    SceneObject& hud = SceneObject::Create("Hud");
+    hud.Add<Canvas>();
+    auto& ui = hud.Add<MatchUI>();
+    const std::vector<UiEvents> banners = {UiEvents::Eaten, UiEvents::Shipwrecked, UiEvents::RespawnIn,
+                                           UiEvents::LastSeconds};
+    for (UiEvents banner : banners) {
+        SceneObject& holder = hud.AddChild(EnumName(banner));
+        holder.SetActive(false);
+        ui.animationHolders[banner] = holder;
+    }
+    ui.respawnTimer = hud.AddChild("respawnTimer").Add<TextWidget>();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    entity.TakeControl();
+    PlayerBehavior& avatar = Avatar(entity);
+    Step();
+    avatar.playerCanvas = ui;
+
+    auto& knockOut = Host().CreateEvent<ServerDisablePlayer>();
+    knockOut.EntityToDisable = &entity;
+    knockOut.Eaten = true;
+    knockOut.FinalSeconds = GetParam().finalSeconds;
+    knockOut.Send();
+    std::vector<std::string> countdown;
+    for (int step = 0; step < 4 * 60; ++step) {
+        Step();
+        if (step == 5)
+            for (UiEvents banner : banners)
+                EXPECT_EQ(ui.animationHolders[banner]->IsActiveSelf(),
+                          std::ranges::count(GetParam().shown, banner) == 1)
+                    << EnumName(banner);
+        if (countdown.empty() || countdown.back() != ui.respawnTimer->text)
+            countdown.push_back(ui.respawnTimer->text);
+    }
+    EXPECT_EQ(countdown, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_TRUE(IsShown(avatar.ships));
+}
+
+INSTANTIATE_TEST_SUITE_P(Banners, KnockOutOnTheController,
+                         testing::Values(KnockOutBanners{false, {UiEvents::Eaten, UiEvents::RespawnIn}},
+                                         KnockOutBanners{true, {UiEvents::LastSeconds}}));
+
+TEST_F(MatchTest, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
+    StartAlone();
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    refs.MoodLight = SceneObject::Create("Mood").Add<MoodChanger>();
+    GameLogic::sceneRefs = refs;
+    auto& data = SceneObject::Create("Data").Add<GameDataEventListener>();
+    GameLogic::gameData = data;
+    NetEntity& mine = Host().Instantiate(NetTemplateIds::Player);
+    NetEntity& other = Host().Instantiate(NetTemplateIds::Player);
+    data.myPlayer = mine;
+    auto& owner = SceneObject::Create("Callbacks").Add<Rulings>();
+
+    auto& selection = Host().CreateEvent<ServerSharkSelection>();
+    selection.EntityToTransform = &other;
+    selection.Size = 20;
+    EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), &Avatar(other));
+    EXPECT_FALSE(refs.MoodLight->isMordaxMood);
+    EXPECT_EQ(Avatar(mine).CurrentMordax.Get(), &other.Object());
+    EXPECT_TRUE(IsShown(Avatar(other).shark));
+    EXPECT_FALSE(IsShown(Avatar(other).ships));
+    EXPECT_EQ(Avatar(other).shark->LocalScale(), Vec3::one * 20.0f);
+
+    selection.EntityToTransform = &mine;
+    GameLogic::SwitchToMordax(selection, owner);
+    EXPECT_TRUE(refs.MoodLight->isMordaxMood);
+    EXPECT_FALSE(Avatar(mine).CurrentMordax);
+
+    selection.EntityToTransform = nullptr;
+    EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), nullptr);
 }
