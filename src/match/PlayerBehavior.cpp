@@ -90,6 +90,17 @@ void PlayerBehavior::FillOwnRow() {
     }
 }
 
+void PlayerBehavior::TakeHud() {
+    SceneReferences* refs = GameLogic::sceneRefs.Get();
+    playerCanvas = refs ? refs->MatchCanvas() : nullptr;
+    if (playerCanvas && playerCanvas->actionButton) {
+        playerCanvas->actionButton->owner = *this;
+        playerCanvas->actionButton->shootRadar = radar;
+    }
+    ShowBoatAction();
+    FillOwnRow();
+}
+
 void PlayerBehavior::Attached() {
     NetEntity& entity = Entity();
     PlayerState& state = State();
@@ -124,15 +135,8 @@ void PlayerBehavior::Attached() {
         playerCanvas = refs ? refs->MatchCanvas() : nullptr;
         ShowBoatAction();
     }
-    if (entity.HasControl()) {
-        playerCanvas = refs ? refs->MatchCanvas() : nullptr;
-        if (playerCanvas && playerCanvas->actionButton) {
-            playerCanvas->actionButton->owner = *this;
-            playerCanvas->actionButton->shootRadar = radar;
-        }
-        ShowBoatAction();
-        FillOwnRow();
-    }
+    if (entity.HasControl())
+        TakeHud();
     if (!state.PlayerInfo.IsShark && healthBar)
         healthBar->Object().SetActive(false);
     state.AddCallback("PlayerInfo.IsShark", {this, [this](const PropertyChange&) { SharkTransform(); }});
@@ -162,6 +166,12 @@ void PlayerBehavior::OnStart() {
         boatLine = ships->Find<BoatLineRenderer>();
 
     if (controlled) {
+        auto& nickname = entity.Owner()->CreateEvent<SendNicknameEvent>(&entity, EventTargets::Everyone);
+        nickname.PlayerNickname = FetchNickName();
+        nickname.PlayerName = info.PlayerName.Get();
+        nickname.Send();
+        // A guest gains control only after its copy has attached, so the HUD is taken again here.
+        TakeHud();
         if (actionSliderTemplate) {
             SceneObject& arc = actionSliderTemplate.Instantiate(Object().Position(), Quat::Euler(90, 0, 0));
             arc.Add<PositionConstraint>(Object());
@@ -169,17 +179,11 @@ void PlayerBehavior::OnStart() {
             if (playerCanvas && playerCanvas->actionButton)
                 playerCanvas->actionButton->actionSlider = actionSlider;
         }
-        auto& nickname = entity.Owner()->CreateEvent<SendNicknameEvent>(&entity, EventTargets::Everyone);
-        nickname.PlayerNickname = FetchNickName();
-        nickname.PlayerName = info.PlayerName.Get();
-        nickname.Send();
         if (playerCanvas && playerCanvas->actionButton && joyStick) {
             ActionButton& button = *playerCanvas->actionButton;
             joyStick->DoubleTapped.Add(&button, &ActionButton::BoatActionShoot);
             joyStick->DoubleTapped.Remove(&button, &ActionButton::SharkActionBoost);
         }
-        ShowBoatAction();
-        FillOwnRow();
         timePerLevelBoat.clear();
         timeAtBoatLevelStart = timeAsBoatStart = DateTime::UtcNow();
     } else {

@@ -184,5 +184,7 @@ public:
 private:
     void OnFrame() override;
     void ShowBoatAction();
+    // The controlling device's HUD, its action button and its own scoreboard row.
+    void TakeHud();
     void FillOwnRow();
 };

@@ -25,6 +25,9 @@ protected:
                               player.paddleBoat = avatar.AddChild("paddleBoat");
                               player.sharkShadow = avatar.AddChild("sharkShadow");
                               player.infoDisplay = avatar.AddChild("infoDisplay");
+                              player.arrowBase = avatar.AddChild("arrowBase");
+                              player.arrowBase->SetActive(false);
+                              player.arrow = player.arrowBase->AddChild("arrow");
                               SceneObject& radar = avatar.AddChild("radar");
                               radar.Add<SphereCollider>().isTrigger = true;
                               player.radar = radar.Add<Radar>();

@@ -1,7 +1,9 @@
 #include "core/settings/Prefs.h"
 #include "match/GameDataEventListener.h"
 #include "match/MatchTest.h"
+#include "match/OnscreenJoyStick.h"
 #include "match/SceneReferences.h"
+#include "match/hud/ActionButton.h"
 #include "match/hud/LeaderBoardView.h"
 #include "match/hud/MatchUI.h"
 #include "platform/widgets/Canvas.h"
@@ -98,4 +100,37 @@ TEST_F(AvatarSetUp, TheOwnRowHidesWhileTheSeatIsAmongTheLeadersEvenUnderASharedN
     board.entries[1].seatName = "Player_3";
     Step();
     EXPECT_TRUE(ownRow.IsActiveSelf());
+}
+
+TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    StartGame();
+    SceneObject& hud = SceneObject::Create("Hud");
+    auto& ui = hud.Add<MatchUI>();
+    ui.actionButton = hud.AddChild("action").Add<ActionButton>();
+    ui.actionButton->boatAction.holder = hud.AddChild("boatAction");
+    ui.actionButton->sharkAction.holder = hud.AddChild("sharkAction");
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    refs.matchCanvas = ui;
+    refs.joyStick = SceneObject::Create("Joystick").Add<OnscreenJoyStick>();
+    GameLogic::sceneRefs = refs;
+
+    NetEntity& entity = Seat(1);
+    entity.AssignControl(*Host().Clients().front());
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(Guest(), entity) && CopyOn(Guest(), entity)->HasControl(); }));
+    Step(2);
+    PlayerBehavior& onHost = Avatar(entity);
+    PlayerBehavior& onGuest = Avatar(*CopyOn(Guest(), entity));
+
+    EXPECT_EQ(onHost.playerCanvas.Get(), &ui); // The owner keeps the HUD, for the scores it writes.
+    EXPECT_EQ(onGuest.playerCanvas.Get(), &ui);
+    EXPECT_EQ(ui.actionButton->owner.Get(), &onGuest);
+    EXPECT_FALSE(refs.joyStick->DoubleTapped.IsEmpty());
+    EXPECT_EQ(onGuest.arrowBase->Parent(), nullptr); // Detached to lie flat under the steered boat.
+    EXPECT_EQ(onHost.arrowBase->Parent(), &onHost.Object());
+    EXPECT_TRUE(ui.actionButton->boatAction.holder->IsActiveSelf());
+    EXPECT_FALSE(ui.actionButton->sharkAction.holder->IsActiveSelf());
+    EXPECT_TRUE(onGuest.myListener);
+    EXPECT_FALSE(onHost.myListener);
+    EXPECT_EQ(onHost.infoDisplay->Parent(), nullptr); // Every copy's name tag leaves for the scene root.
 }
