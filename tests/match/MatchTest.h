@@ -5,6 +5,7 @@
 #include "match/Radar.h"
 #include "netschema/MatchRoom.h"
 #include "platform/physics/Collider.h"
+#include "platform/widgets/Slider.h"
 
 // A room whose avatars are the game's own, each with bare stand-ins for its models: three boat stages under `ships`,
 // the fisherman, the shark, the paddle boat and the shark's shadow, and a radar.
@@ -28,6 +29,7 @@ protected:
                               player.arrowBase = avatar.AddChild("arrowBase");
                               player.arrowBase->SetActive(false);
                               player.arrow = player.arrowBase->AddChild("arrow");
+                              player.healthBar = avatar.AddChild("healthBar").Add<Slider>();
                               SceneObject& radar = avatar.AddChild("radar");
                               radar.Add<SphereCollider>().isTrigger = true;
                               player.radar = radar.Add<Radar>();

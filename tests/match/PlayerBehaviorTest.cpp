@@ -134,3 +134,15 @@ TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
     EXPECT_FALSE(onHost.myListener);
     EXPECT_EQ(onHost.infoDisplay->Parent(), nullptr); // Every copy's name tag leaves for the scene root.
 }
+
+TEST_F(AvatarSetUp, AMordaxKeepsItsHealthBarWhereABoatHidesIt) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& boat = Seat(1);
+    NetEntity& mordax = Seat(2);
+    mordax.StateAs<PlayerState>().PlayerInfo.IsShark = true;
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(Guest(), boat) && CopyOn(Guest(), mordax); }));
+    Step(2);
+    EXPECT_FALSE(Avatar(*CopyOn(Guest(), boat)).healthBar->Object().IsActiveSelf());
+    EXPECT_TRUE(Avatar(*CopyOn(Guest(), mordax)).healthBar->Object().IsActiveSelf());
+    EXPECT_FALSE(Avatar(boat).healthBar->Object().IsActiveSelf());
+}
