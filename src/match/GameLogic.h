@@ -87,10 +87,10 @@ public:
     // Throws the three pickups of a wreck from the avatar's dropper.
     static void SpawnPickup(SpawnPickupOnCollision& event);
     // The path of the avatar's shark model and its boat skin row. Empty names in the token become the defaults,
-    // written back into it; a name that is no skin gives the default as well. `platform` is the device's, as
-    // SkinsConfig::SharkModel takes it.
-    static std::pair<std::string, const BoatSkin*>
-    GetSharkAndBoatSkin(PlayerLoadoutToken* skinToken, const SkinsConfig& skinsConfig, std::string_view platform);
+    // written back into it; a name that is no skin gives the default as well. The device shark looks like the phone
+    // that this device runs on.
+    static std::pair<std::string, const BoatSkin*> GetSharkAndBoatSkin(PlayerLoadoutToken* skinToken,
+                                                                       const SkinsConfig& skinsConfig);
     // Dresses a new avatar in the models that its skins name, and wires its contacts.
     static void InitializePlayerBehavior(const SkinModels& models, PlayerBehavior& behavior);
     // Shows the boat model of the avatar's level; gives the model on show.

@@ -168,7 +168,7 @@ Routine GameLogic::EnableEntity(Handle<NetEntity> entity, bool isServer, MatchCo
         if (Collider* sensor = player->radar->SensorCollider())
             sensor->SetEnabled(true);
     }
-    if (player->sharkOnly)
+    if (player->sharkOnly && entity->IsOwner())
         info.IsShark = true;
 }
 

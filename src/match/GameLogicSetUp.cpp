@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Describe.h"
 #include "platform/base/Strings.h"
+#include "platform/device/Device.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -50,13 +51,16 @@ void Stop(AudioSource* source) {
 } // namespace
 
 std::pair<std::string, const BoatSkin*> GameLogic::GetSharkAndBoatSkin(PlayerLoadoutToken* skinToken,
-                                                                       const SkinsConfig& skinsConfig,
-                                                                       std::string_view platform) {
+                                                                       const SkinsConfig& skinsConfig) {
     PlayerLoadoutToken none;
     PlayerLoadoutToken& token = skinToken ? *skinToken : none;
     const auto sharkSkin = ParseSkin<SharkSkinType>(token.sharkSkin, defaultSharkSkin);
     const auto boatSkin = ParseSkin<BoatSkinType>(token.boatSkin, defaultBoatSkin);
-    return {skinsConfig.SharkModel(sharkSkin, platform), &skinsConfig.Boat(boatSkin)};
+    const BoatSkin* boat = &skinsConfig.Boat(boatSkin);
+    if (sharkSkin != SharkSkinType::DeviceMordax)
+        return {skinsConfig.sharkSkins.at(sharkSkin).model, boat};
+    const bool onIPhone = Engine::Get<Device>().RunsOn() == Platform::IPhone;
+    return {onIPhone ? skinsConfig.deviceSharkIos : skinsConfig.deviceSharkAndroid, boat};
 }
 
 void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavior& behavior) {

@@ -11,6 +11,7 @@
 #include "meta/progress/SkinsConfig.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
+#include "platform/device/Settings.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
 #include "platform/widgets/Canvas.h"
@@ -168,18 +169,19 @@ TEST_F(MatchTest, SkinNamesThatAreEmptyOrUnknownDressInTheDefaults) {
     for (const Row row :
          {Row{"", "", "android", "Sharks/Mordax", "Mordax"}, Row{"Tiger", "", "android", "Sharks/Tiger", "Tiger"},
           Row{"NoSuchShark", "NoSuchBoat", "android", "Sharks/Mordax", "NoSuchShark"},
-          Row{"DeviceMordax", "", "ios", "Sharks/OtherPhone", "DeviceMordax"},
+          Row{"DeviceMordax", "", "iphone", "Sharks/OtherPhone", "DeviceMordax"},
           Row{"DeviceMordax", "", "android", "Sharks/Phone", "DeviceMordax"}}) {
         SCOPED_TRACE(row.shark);
         PlayerLoadoutToken token;
         token.sharkSkin = row.shark;
         token.boatSkin = row.boat;
-        const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(&token, skins, row.platform);
+        Engine::Get<Settings>().Set("platform", row.platform);
+        const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(&token, skins);
         EXPECT_EQ(model, row.model);
         EXPECT_EQ(boat, &skins.boatSkins[BoatSkinType::RedFishingBoat]);
         EXPECT_EQ(token.sharkSkin, row.writtenShark);
     }
-    const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(nullptr, skins, "android");
+    const auto [model, boat] = GameLogic::GetSharkAndBoatSkin(nullptr, skins);
     EXPECT_EQ(model, "Sharks/Mordax");
 }
 
