@@ -45,6 +45,7 @@ public:
     void Boost(GameMode mode);
     bool IsGameOver() const { return Entity().IsAttached() && State().GameTime <= 0; }
     // Refreshes the leaderboard from the score slots and gives it sorted for both boards: highest score first, equal
-    // scores in seat order.
+    // scores in seat order. Rows are told apart by PlayerName, since nicknames may be empty or shared: the final
+    // board marks this device's own row by it, and each scoreboard Entry carries it as its seatName.
     std::vector<std::pair<std::string, int>> OrderPlayers(IGameState& state);
 };

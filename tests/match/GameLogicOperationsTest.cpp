@@ -380,3 +380,14 @@ TEST_F(MatchTest, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
     selection.EntityToTransform = nullptr;
     EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), nullptr);
 }
+
+TEST_F(MatchTest, ALevelsMoodRegistersItselfWhenItStarts) {
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    GameLogic::sceneRefs = refs;
+    EXPECT_FALSE(refs.MoodLight);
+    auto& mood =
+        Spawn("Level", [](SceneObject& level) { level.Add<MoodChanger>().isMordaxMood = true; }).Get<MoodChanger>();
+    Step();
+    EXPECT_EQ(refs.MoodLight.Get(), &mood);
+    EXPECT_FALSE(mood.isMordaxMood);
+}

@@ -10,4 +10,7 @@ public:
 
     void ChangeToBoatMood() { isMordaxMood = false; }
     void ChangeToMordaxMood() { isMordaxMood = true; }
+
+    // Starts in the boats' mood, and from then on is the scene's MoodLight.
+    void OnStart() override;
 };

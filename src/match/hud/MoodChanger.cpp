@@ -1,0 +1,10 @@
+#include "match/hud/MoodChanger.h"
+
+#include "match/GameLogic.h"
+#include "match/SceneReferences.h"
+
+void MoodChanger::OnStart() {
+    ChangeToBoatMood();
+    if (GameLogic::sceneRefs)
+        GameLogic::sceneRefs->MoodLight = *this;
+}
