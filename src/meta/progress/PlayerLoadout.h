@@ -32,3 +32,9 @@ struct PlayerLoadout {
 private:
     const std::vector<PowUpLevelInfo>* StatsOf(PowerUpType type) const;
 };
+
+// The chosen skins by name, held for the whole process.
+struct Loadout {
+    static inline std::string SharkSkin;
+    static inline std::string BoatSkin;
+};
