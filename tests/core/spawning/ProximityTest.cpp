@@ -101,7 +101,7 @@ TEST_F(Proximity, AKitProjectileEndsInWaterAndTakesItsReticleWithIt) {
     SceneObject& water = SceneObject::Create("Water");
     AddTrigger<BoxCollider>(water, 0, Vec3{50, 1, 50});
     water.SetPosition({0, -20, 0});
-    SceneObject& reticle = SceneObject::Create("reticle");
+    const Handle<SceneObject> reticle = SceneObject::Create("reticle");
 
     SceneObject& shell = Spawn("shell", [](SceneObject& object) {
         AddTrigger<SphereCollider>(object, 0, 0.5f);
@@ -119,7 +119,7 @@ TEST_F(Proximity, AKitProjectileEndsInWaterAndTakesItsReticleWithIt) {
     Step(2);
     EXPECT_FALSE(shell.IsActiveSelf());
     EXPECT_FALSE(projectile.IsFollowing());
-    EXPECT_FALSE(Handle<SceneObject>(reticle));
+    EXPECT_FALSE(reticle);
 }
 
 TEST_F(Proximity, ASpawnPointGivesItsPlaceInTheWorld) {
