@@ -33,6 +33,7 @@ public:
     static Option<ECS::Entity*> GetEntity(const Collider& collider);
 
 protected:
+    ObservableEntityOnTriggerBase() = default;
     void RaiseEntityOf(const Collider& collider) const;
 };
 
@@ -63,6 +64,9 @@ class ObservableEntityOnEnableBase : public EntityStreamComponent {
 public:
     // Looked up until found, then kept.
     ECS::Entity* EntityRef();
+
+protected:
+    ObservableEntityOnEnableBase() = default;
 
 private:
     Handle<ECS::Entity> entity;

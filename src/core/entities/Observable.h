@@ -39,22 +39,37 @@ public:
     template <std::predicate<const T&> Predicate>
     Observable Where(Predicate predicate) const {
         return Observable([source = *this, predicate = std::move(predicate)](Observer observer) {
-            return source.Subscribe(Observer([predicate, observer = std::move(observer)](const T& value) {
+            return source.Relay(std::move(observer), [predicate](const Observer& next, const T& value) {
                 if (predicate(value))
-                    observer(value);
-            }));
+                    next(value);
+            });
         });
     }
 
     template <class Function, class U = std::decay_t<std::invoke_result_t<const Function&, const T&>>>
     Observable<U> Select(Function function) const {
         return Observable<U>([source = *this, function = std::move(function)](Handler<const U&> observer) {
-            return source.Subscribe(
-                Observer([function, observer = std::move(observer)](const T& value) { observer(function(value)); }));
+            return source.Relay(std::move(observer),
+                                [function](const Handler<const U&>& next, const T& value) { next(function(value)); });
         });
     }
 
 private:
+    // Subscribes a stand-in that passes values on to `observer`. The stand-in belongs to no one, so it lets go by
+    // itself once the observer's owner has ended.
+    template <class Next, class Pass>
+    Subscription Relay(Next observer, Pass pass) const {
+        auto subscription = std::make_shared<Subscription>();
+        *subscription =
+            Subscribe(Observer([observer = std::move(observer), pass = std::move(pass), subscription](const T& value) {
+                if (observer)
+                    pass(observer, value);
+                else
+                    subscription->Cancel();
+            }));
+        return *subscription;
+    }
+
     std::function<Subscription(Observer)> subscribe;
 };
 

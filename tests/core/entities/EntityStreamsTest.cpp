@@ -89,6 +89,8 @@ TEST_F(EntityStreams, CallersOnOneObjectShareOneComponentAndItsStream) {
     // A missing object gives a stream that never yields, and adds nothing anywhere.
     ears.Listen(ECS::OnEntityTriggerEnterAsObservable(nullptr), "nowhere");
     ears.Listen(ECS::OnEntityEnableAsObservable(nullptr), "nowhere");
+    Step(2);
+    EXPECT_EQ(ears.heard.size(), 2);
 }
 
 TEST_F(EntityStreams, StayRaisesEachEntityInContactOnceAStep) {

@@ -98,8 +98,8 @@ TEST_F(Healths, ObserversHearEachChangeInOrderUntilTheHealthEnds) {
     health.Decrease(nullptr, 40);
     EXPECT_THAT(heard, ElementsAre("Delta -40 - Amount 60 / Max 100", "second 100"));
 
-    Destroy(health);
-    Step();
+    // Ended inside the call, its memory lasting to the end of the step.
+    DestroyNow(object);
     EXPECT_TRUE(health.HealthChangeObservers.IsEmpty());
 }
 
