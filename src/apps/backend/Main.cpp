@@ -1,4 +1,5 @@
 #include "content/backend/GameBackend.h"
+#include "content/backend/ProductCatalogue.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
@@ -40,7 +41,7 @@ int main(int argumentCount, char** arguments) {
 
     const ServerConsole console;
     try {
-        BackendService service(GameBackendTitle({}), data);
+        BackendService service(GameBackendTitle(LoadProductCatalogue()), data);
         BackendServer server(service,
                              {.address = listen, .port = *portNumber, .certificate = certificate, .privateKey = key});
         std::signal(SIGINT, &Stop);

@@ -1,6 +1,7 @@
 #include "content/scenes/GameStart.h"
 
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "platform/base/LogFile.h"
 #include "platform/data/DataFile.h"
@@ -28,6 +29,7 @@ void StartGame(const GameStart& start) {
     Engine::Get<GameRelay>();
     Engine::Get<Fonts>();
 
+    InstallOutsideServices();
     PrepareSounds();
     RegisterGameScenes();
     Scenes::Load(bootScene);

@@ -1,8 +1,14 @@
 #include "flow/services/GameServices.h"
 
+#include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
+#include "meta/services/PushNotifications.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/data/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AttributionService.h"
@@ -18,11 +24,33 @@ std::vector<Template> StandaloneServices() {
              root.Add<AttributionPurchase>();
          }},
         {"SupportInstall", [](SceneObject& root) { root.Add<SupportInstall>(); }},
+        {"Messaging",
+         [](SceneObject& root) {
+             root.Add<Messaging>();
+             root.Add<PushNotifications>();
+         }},
+        {"Purchasing", [](SceneObject& root) { root.Add<Purchasing>(); }},
         {"Progress",
          [](SceneObject& root) {
              root.AddWith<Progress>(
                  [](Progress& progress) { progress.colSwapConfig = LoadDataFile<ColorSwapConfig>("colorswaps.json"); });
          }},
+        {"AchievementTracker",
+         [](SceneObject& root) {
+             root.AddWith<AchievementTracker>([](AchievementTracker& tracker) {
+                 // Through the store, so that the backend's inventory and analytics hear of the skin too.
+                 tracker.grantItem = [](const std::string& productId, const Action& success, const Action& failure,
+                                        const std::string& achievementName) {
+                     if (Purchasing* purchasing = Service::GetPurchasing()) {
+                         purchasing->GrantItem(productId, true, success, failure, achievementName);
+                     } else {
+                         Progress::AddInventoryItem(productId);
+                         success();
+                     }
+                 };
+             });
+         }},
+        {"DailyChallengeTracker", [](SceneObject& root) { root.Add<DailyChallengeTracker>(); }},
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }

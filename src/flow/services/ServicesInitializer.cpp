@@ -1,8 +1,12 @@
 #include "flow/services/ServicesInitializer.h"
 
 #include "flow/services/Service.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Messaging.h"
 #include "meta/services/SupportInstall.h"
+#include "meta/store/Purchasing.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/AttributionService.h"
@@ -57,12 +61,12 @@ std::vector<Slot> Slots() {
         Absent("Account", [] { Service::SetAccount({}); }),
         SlotOf<Attribution>("Attribution", &Service::SetAttribution),
         Absent("Analytics", [] { Service::SetAnalytics({}); }),
-        Absent("AchievementTracker", [] { Service::SetAchievementTracker({}); }),
-        Absent("DailyChallengeTracker", [] { Service::SetDailyChallengeTracker({}); }),
+        SlotOf<AchievementTracker>("AchievementTracker", &Service::SetAchievementTracker),
+        SlotOf<DailyChallengeTracker>("DailyChallengeTracker", &Service::SetDailyChallengeTracker),
         SlotOf<AttributionPurchase>("AttributionPurchase", &Service::SetAttributionPurchase),
         SlotOf<SupportInstall>("SupportInstall", &Service::SetSupportInstall),
-        Absent("Messaging", [] { Service::SetMessaging({}); }),
-        Absent("Purchasing", [] { Service::SetPurchasing({}); }),
+        SlotOf<Messaging>("Messaging", &Service::SetMessaging),
+        SlotOf<Purchasing>("Purchasing", &Service::SetPurchasing),
         SlotOf<Progress>("Progress", &Service::SetProgress),
         Absent("RewardedAdManager", [] { Service::SetRewardedAdManager({}); }),
         Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),

@@ -75,6 +75,8 @@ void Progress::SaveStageRecords(const StageRecords& holder) {
 void Progress::OnWake() {
     if (Prefs::HasKey(firstLoginKey))
         LoadStats();
+    else
+        achievements = WriteDefaultAchievements();
 }
 
 void Progress::InitializeGameData() {
@@ -83,6 +85,8 @@ void Progress::InitializeGameData() {
         return;
     }
     Prefs::SetBool(firstLoginKey, true);
+    // Keeps whatever advanced since the service woke.
+    achievements.merge(WriteDefaultAchievements());
     LogInfo(" <color=green><<<<<<<<<<<<<<<<<< THIS RAN >>>>>>>>>>>>>> </color>");
     SaveStats();
 }
@@ -99,6 +103,8 @@ void Progress::LoadStats() {
     LongestConsecutiveDaysPlayedStreak.Set(Prefs::GetInt("LongestConsecutiveDaysPlayedStreak"));
     // A stored text that cannot be read counts as no upgrades.
     PowerUpLevelsText.Set(GetPowerUpLevels().ToJsonText());
+    achievements = GetAchievementsFromStats();
+    CheckForMissingAchievementRewards();
 }
 
 void Progress::SaveStats() {

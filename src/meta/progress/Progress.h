@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/achievements/AchievementsConfig.h"
 #include "meta/progress/ColorSwaps.h"
 #include "meta/progress/ProgressRecords.h"
 #include "platform/base/Resettable.h"
@@ -50,6 +51,11 @@ public:
     ColorSwapConfig colSwapConfig;
     SkinColorSwaps colorSwapInventory;
 
+    // Progress toward each achievement but None, rebuilt from the statistics at every load; the achievement tracker
+    // advances it while the game runs.
+    std::map<AchievementId, AchievementProgress> achievements;
+    AchievementsConfig achievementsConfig = AchievementsConfig::Load();
+
     // Asks for the progress to be pushed to the backend, with no callbacks.
     Event<> backendPushWanted;
 
@@ -86,6 +92,16 @@ public:
     void SaveColorSwapInventory();
     // False when the stored text cannot be read.
     bool ReadColorSwapInventory();
+
+    // Every achievement unreached.
+    static std::map<AchievementId, AchievementProgress> WriteDefaultAchievements();
+    // From the statistics that each family counts, so that a reached achievement is claimed after every load.
+    std::map<AchievementId, AchievementProgress> GetAchievementsFromStats() const;
+    // Owns the product of each claimed achievement, in case its grant was lost.
+    void CheckForMissingAchievementRewards();
+    AchievementProgress GetProgress(AchievementId id, int value) const;
+    // Claimed by `alt`; the amount is `value` until then.
+    AchievementProgress GetProgressAlt(AchievementId id, int value, int alt) const;
 
     // The nine keys of the backend's copy, with the values of this moment.
     std::map<std::string, std::string> BackendUserData() const;

@@ -42,7 +42,8 @@ TEST_F(ProgressTest, TheFirstRunMarksTheDeviceAndStoresZerosAndTheNextLoadsThemB
     EXPECT_FALSE(Prefs::HasKey("Inventory"));
 
     first.UpdateCoins(30);
-    first.UpdateExperienceWithScore(120);
+    // Below the first experience achievement, whose product a load would otherwise own.
+    first.UpdateExperienceWithScore(90);
     first.SaveStageRecords(StageType::Japan, 900, 75.5f);
 
     // A second launch has no "Inventory" key: the list holds one empty id, written back as a leading comma.
@@ -50,7 +51,7 @@ TEST_F(ProgressTest, TheFirstRunMarksTheDeviceAndStoresZerosAndTheNextLoadsThemB
     second.InitializeGameData();
     EXPECT_FALSE(*Progress::IsFirstInstall);
     EXPECT_EQ(second.Coins.Value(), 30);
-    EXPECT_EQ(second.Experience.Value(), 120);
+    EXPECT_EQ(second.Experience.Value(), 90);
     EXPECT_EQ(second.Records().records.at(0).second, (StageRecord{900, 75.5f}));
     EXPECT_EQ(*Progress::InventoryIds, std::vector<std::string>{""});
     Progress::AddInventoryItem("03454_boatskin01_motor_tier01");

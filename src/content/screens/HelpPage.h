@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/services/SupportService.h"
+
+// The help page of the game's customer support: questions and their answers in a window over whatever is on screen.
+// Its object goes with the scene, and closing it destroys it. Showing it while it is open does nothing.
+void ShowHelpPage(const SupportOptions& options);
