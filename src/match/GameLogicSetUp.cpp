@@ -64,6 +64,7 @@ std::pair<std::string, const BoatSkin*> GameLogic::GetSharkAndBoatSkin(PlayerLoa
 }
 
 void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavior& behavior) {
+    // The shark goes in first: the avatar's state drives the first animator under the avatar.
     SceneObject& shark = models.shark.Instantiate(behavior.Object());
     shark.SetLocalPosition({0, shark.LocalPosition().y, 4});
     SceneObject& boats = models.boats.Instantiate(behavior.Object());
