@@ -64,7 +64,8 @@ std::pair<std::string, const BoatSkin*> GameLogic::GetSharkAndBoatSkin(PlayerLoa
 }
 
 void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavior& behavior) {
-    // The shark goes in first: the avatar's state drives the first animator under the avatar.
+    // The avatar's state drives the first animator under the avatar: the avatar template carries none, so that it
+    // is the shark's.
     SceneObject& shark = models.shark.Instantiate(behavior.Object());
     shark.SetLocalPosition({0, shark.LocalPosition().y, 4});
     SceneObject& boats = models.boats.Instantiate(behavior.Object());
