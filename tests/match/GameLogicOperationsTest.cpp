@@ -6,6 +6,7 @@
 #include "match/PickUpID.h"
 #include "match/SceneReferences.h"
 #include "match/SkinReferences.h"
+#include "match/hud/FollowCam.h"
 #include "match/hud/MatchUI.h"
 #include "match/hud/MoodChanger.h"
 #include "meta/progress/SkinsConfig.h"
@@ -215,14 +216,31 @@ TEST_F(MatchTest, MordaxGrowsWithItsTrailAndBite) {
     avatar.biteVFX = avatar.shark->AddChild("bite").Add<Particles>();
     auto& owner = SceneObject::Create("Callbacks").Add<Rulings>();
 
-    auto& grow = Host().CreateEvent<ServerGrowSharkEvent>();
-    grow.EntityToGrow = &entity;
-    grow.Size = 1.5f;
-    GameLogic::GrowShark(grow, owner);
+    const auto growTo = [&](float size) {
+        auto& grow = Host().CreateEvent<ServerGrowSharkEvent>();
+        grow.EntityToGrow = &entity;
+        grow.Size = size;
+        GameLogic::GrowShark(grow, owner);
+    };
+    growTo(1.5f);
     EXPECT_EQ(avatar.shark->LocalScale(), Vec3::one * 1.5f);
     EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->widthMultiplier, 2); // 2.499 to the nearest whole.
     EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->lifetime, 0.0525f);
     EXPECT_EQ(avatar.biteVFX->Object().LocalScale(), Vec3::one * 0.075f);
+
+    // Only the device that steers this Mordax pulls its camera back.
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    refs.followCam = SceneObject::Create("Camera").Add<FollowCam>();
+    GameLogic::sceneRefs = refs;
+    growTo(1.5f);
+    RunFor(1.1);
+    EXPECT_FLOAT_EQ(refs.followCam->zOffset, 0);
+    entity.TakeControl();
+    Step();
+    ASSERT_TRUE(entity.HasControl());
+    growTo(1.5f);
+    RunFor(1.1);
+    EXPECT_FLOAT_EQ(refs.followCam->zOffset, -20);
 
     avatar.sharkFoamTrail->SetEnabled(false);
     owner.Start(GameLogic::TurnOnTrail(avatar, 3)); // 4.998: 5.
