@@ -24,7 +24,8 @@ class Catalog : public Component {
 public:
     std::vector<CatalogEntry> items;
 
-    void OnStart() override { items.clear(); }
+    // Before any answer can come, so that a fetch asked for at once is kept.
+    void OnWake() override { items.clear(); }
 
     // Adds an entry for each item of the backend's catalogue. A failure is logged.
     void GetBackendCatalogue();
