@@ -118,20 +118,21 @@ void Inventory::LevelUpItem(ItemId id, const std::string& statName) {
     Engine::Get<BackendClient>().Send(
         BackendCall::RunFunction{.function = "UpdateItemCustomData", .argument = ToJson(update)},
         {this,
-         [this, id, levelUp, statName](const FunctionAnswer& answer) mutable {
+         [this, id, levelUp, statName](const FunctionAnswer& answer) {
              if (answer.scriptError) {
                  levelledUp.Fail(*answer.scriptError);
                  return;
              }
              const std::string newLevel = fmt::format("{}", levelUp.newLevel);
-             levelUp.itemInstance.customData[statName] = newLevel;
+             LevelUpData done = levelUp;
+             done.itemInstance.customData[statName] = newLevel;
              // The backend holds the new level now; without it here, a second level-up would ask for the same one.
              if (const ItemInstance* held = items.Find(id)) {
                  ItemInstance updated = *held;
                  updated.customData[statName] = newLevel;
                  items.Set(id, std::move(updated));
              }
-             levelledUp.Signal(std::move(levelUp));
+             levelledUp.Signal(std::move(done));
          }},
         {this, [this](const BackendError& error) { levelledUp.Fail(error.Report()); }});
 }
