@@ -10,6 +10,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalAds.h"
+#include "platform/transport/MemoryLink.h"
 #include "platform/widgets/Button.h"
 #include "support/EngineTest.h"
 #include "ui/audio/AudioManager.h"
@@ -52,6 +53,12 @@ public:
     }
 };
 
+class RecordingClient final : public ClientCallbacks {
+public:
+    int initialisations = 0;
+    void Init(std::shared_ptr<const GameConfig>) override { ++initialisations; }
+};
+
 class BeganMatches final : public GlobalEventListener {
 public:
     int count = 0;
@@ -70,9 +77,13 @@ protected:
         services.MakePersistent();
         Service::SetAds(services.AddChild("Ads").Add<Ads>());
         Service::SetAudioManager(services.AddChild("AudioManager").Add<AudioManager>());
-        session = &Session::Main();
-        Service::SetMatchmaking(services.AddChild("Matchmaking").Add<Matchmaking>());
-        began = &services.AddChild("Listener").Add<BeganMatches>();
+        session = matchSession ? matchSession : &Session::Main();
+        Service::SetMatchmaking(services.AddChild("Matchmaking").AddWith<Matchmaking>([&](Matchmaking& made) {
+            made.session = matchSession;
+        }));
+        began = &services.AddChild("Listener").AddWith<BeganMatches>([&](BeganMatches& made) {
+            made.session = matchSession;
+        });
 
         auto config = std::make_shared<GameConfig>();
         config->gameData.Match.easySharkGames = 5;
@@ -103,6 +114,7 @@ protected:
     static float Music() { return Engine::Get<AudioMixer>().Level("musicVol"); }
 
     LocalAds::Fill fill = LocalAds::Fill::All;
+    Session* matchSession = nullptr; // The game's own unless a test sets one.
     LocalAds* ads = nullptr;
     Session* session = nullptr;
     BeganMatches* began = nullptr;
@@ -208,6 +220,85 @@ TEST_F(MatchTest, WithTheAdsRemovedContinueShowsNoInterstitial) {
     Step();
     EXPECT_FALSE(ads->OnScreen().has_value());
     ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Menu"; }));
+}
+
+TEST_F(MatchTest, WakingMeasuresTheFirstLoadAndKeepsTheEasyMatchCounter) {
+    Restart();
+    Calendar::Set({2030, 3, 1, 12, 0, 0});
+    Prefs::SetDate("LoadingTimeStamp", DateTime(2030, 3, 1, 11, 59, 57));
+    Prefs::SetInt("First5", 4);
+    SetUp();
+    EXPECT_EQ(Prefs::GetString("InitialLoadTime"), "3");
+    EXPECT_EQ(match->firstFive, 4);
+    EXPECT_EQ(Prefs::GetInt("First5"), 4);
+}
+
+// A private room's guest launches on its host's word: its own callbacks take the match, it counts an easy Classic
+// match, begins nothing itself, and shows Continue when its match ends.
+TEST_F(MatchTest, AGuestLaunchesThroughItsOwnCallbacks) {
+    Restart();
+    MemoryNetwork network;
+    network.clock = [] { return Time::RealNow(); };
+    Session host, guest;
+    for (Session* peer : {&host, &guest})
+        peer->makeTransport = [&] { return network.MakeLink(); };
+    SceneObject& hostServices = SceneObject::Create("HostServices");
+    hostServices.MakePersistent();
+    Matchmaking& hosting = hostServices.AddWith<Matchmaking>([&](Matchmaking& made) { made.session = &host; });
+    matchSession = &guest;
+    SetUp();
+    RecordingClient& client =
+        SceneObject::Create("ClientCallbacks").AddWith<RecordingClient>([&](RecordingClient& made) {
+            made.session = &guest;
+        });
+
+    const std::string code = hosting.HostPrivateGame(GameMode::PrivateClassic);
+    Step(3);
+    Service::GetMatchmaking()->JoinPrivateGame(GameMode::PrivateClassic, code);
+    ASSERT_TRUE(RunUntil([&] { return guest.IsConnected(); }, 30));
+
+    match->LaunchGame();
+    EXPECT_EQ(client.initialisations, 1);
+    EXPECT_EQ(Prefs::GetInt("First5"), 1);
+    EXPECT_TRUE(ui->isHudShown);
+    EXPECT_FALSE(ui->isOfferShown);
+    client.GameFinished.Invoke();
+    EXPECT_TRUE(ui->onContinue);
+    Step(3);
+    EXPECT_EQ(began->count, 0);
+}
+
+// The host of a private room starts its match once every guest has loaded, not at launch.
+TEST_F(MatchTest, APrivateHostStartsWhenEveryGuestHasLoaded) {
+    Matchmaking& matchmaking = *Service::GetMatchmaking();
+    matchmaking.HostPrivateGame(GameMode::PrivateClassic);
+    Step(3);
+    match->LaunchGame();
+    EXPECT_FALSE(ui->isOfferShown);
+    EXPECT_EQ(Data().starts, 0);
+    matchmaking.WaitUntilAllGuestsAreReady(); // Nobody came, so nobody is waited for.
+    Step();
+    EXPECT_EQ(Data().starts, 1);
+}
+
+// Leaving takes the name tags and the reward preview along, and the next menu starts with empty registries.
+TEST_F(MatchTest, ContinueLeavesNothingOfTheMatchBehind) {
+    SceneObject& holder = SceneObject::Create("rewardHolder");
+    holder.MakePersistent();
+    holder.AddChild("preview");
+    ui->rewardHolder = holder;
+    SceneObject& tag = SceneObject::Create("nameTag");
+    tag.MakePersistent();
+    GameLogic::infoDisplays->push_back(tag);
+    LaunchQuickPlay();
+
+    match->ContinueButtonClicked();
+    ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Menu"; }));
+    Step();
+    EXPECT_EQ(holder.ChildCount(), 0);
+    EXPECT_FALSE(Handle<SceneObject>(tag));
+    EXPECT_TRUE(GameLogic::infoDisplays->empty());
+    EXPECT_EQ(GameLogic::sceneRefs.Get(), nullptr);
 }
 
 } // namespace

@@ -191,4 +191,36 @@ TEST_F(MatchmakingTest, TheRoomSearchReportsARoomThatIsMissingOrFull) {
     }
 }
 
+// A room that cannot open ends as a single-player session of the same mode, and what listened to the room launches
+// nothing.
+TEST_F(MatchmakingTest, ARoomThatCannotOpenFallsBackToPlayingAlone) {
+    Device& first = AddDevice();
+    SeedGameRandom(7);
+    const std::string code = HostRoom(first);
+    Device& second = AddDevice();
+    SeedGameRandom(7); // The same code, so the same room name.
+    EXPECT_EQ(second.matchmaking->HostPrivateGame(GameMode::PrivateClassic), code);
+
+    ASSERT_TRUE(RunUntil([&] { return second.session->IsSinglePlayer(); }, 30));
+    RunFor(0.5);
+    EXPECT_EQ(second.matchmaking->SelectedGameMode(), GameMode::PrivateClassic);
+    EXPECT_EQ(second.matchmaking->SelectedConnectionMode(), ConnectionMode::SinglePlayer);
+    EXPECT_EQ(second.ready, 0);
+    EXPECT_TRUE(Logged("Session Connection Failed as server"));
+}
+
+TEST_F(MatchmakingTest, ARestartStopsTheSessionAndLoadsTheMenuAfterThreeSeconds) {
+    Scenes::Register("Menu", [](Scene&) {});
+    Device& device = AddDevice();
+    device.matchmaking->SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return device.ready == 1; }));
+
+    device.matchmaking->RestartGame();
+    RunFor(2.5);
+    EXPECT_FALSE(device.session->IsRunning());
+    EXPECT_NE(Scenes::ActiveName(), "Menu");
+    RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
 } // namespace
