@@ -11,6 +11,7 @@
 #include "meta/services/Analytics.h"
 #include "meta/store/Purchasing.h"
 #include "platform/base/DateTime.h"
+#include "platform/data/JsonMapping.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/replication/NetEntity.h"
@@ -116,14 +117,9 @@ void Match::LaunchGame() {
     Log::Message(fmt::format("Starting {} For {}", EnumName(matchmaking.SelectedConnectionMode()),
                              EnumName(matchmaking.SelectedGameMode())));
 
-    if (const std::optional<double> loadTime = SecondsSince("LobbyTimeStamp"))
-        Analytics::AppEvents::MatchLoadTime(static_cast<float>(*loadTime));
-
+    ReportLoadTime();
     const bool isHost = matchmaking.Net().IsServer();
-    if (firstFive <= gameConfig->gameData.Match.easySharkGames && !isHost && mode == GameMode::Classic) {
-        ++firstFive;
-        Prefs::SetInt("First5", firstFive);
-    }
+    CountEasyMatch(isHost);
 
     if (ui)
         ui->ShowMatchHUD();
@@ -149,6 +145,46 @@ void Match::LaunchGame() {
         return;
     }
     StartWithoutOffer();
+}
+
+// From the last hosted or joined start; a single-player start leaves the stamp as it was.
+void Match::ReportLoadTime() {
+    if (const std::optional<double> loadTime = SecondsSince("LobbyTimeStamp"))
+        Analytics::AppEvents::MatchLoadTime(static_cast<float>(*loadTime));
+}
+
+bool Match::CountEasyMatch(bool isHost) {
+    if (firstFive > gameConfig->gameData.Match.easySharkGames || isHost || mode != GameMode::Classic)
+        return false;
+    ++firstFive;
+    Prefs::SetInt("First5", firstFive);
+    return true;
+}
+
+void Match::OnMatchStarting() {
+    ReportLoadTime();
+    if (CountEasyMatch(CurrentMatchmaking().Net().IsServer()))
+        Log::Error(fmt::format("Current easy match: {}", firstFive));
+}
+
+void Match::OnTitleDataRecieved(const std::map<std::string, std::string>& data) {
+    if (data.empty()) {
+        Log::Error("Error: Title data was not recieved");
+        return;
+    }
+    const auto found = data.find("GameData");
+    if (found == data.end())
+        return;
+    // Tuning that cannot be read leaves the tuning that the game came with.
+    const std::optional<GameData> read = TryFromJsonText<GameData>(found->second);
+    if (!read) {
+        Log::Warning("The title data's GameData could not be read; the built-in tuning stays");
+        return;
+    }
+    auto config = std::make_shared<GameConfig>(gameConfig ? *gameConfig : GameConfig{});
+    config->gameData = *read;
+    gameConfig = std::move(config);
+    Log::Message("<<<<<<<<<<<<<<<Set Game Data Locally>>>>>>>>>>>>>>>>>>>");
 }
 
 void Match::LaunchAsHost() {

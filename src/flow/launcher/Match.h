@@ -6,6 +6,7 @@
 #include "meta/progress/SkinsConfig.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +54,19 @@ public:
     void ContinueButtonClicked();
     void ContinueToLobby();
 
+    // Nothing calls these. The first repeats the launch's load-time report and easy-match count; the second takes
+    // the match tuning from the backend's title data.
+    void OnMatchStarting();
+    void OnTitleDataRecieved(const std::map<std::string, std::string>& data);
+
     void OnWake() override;
     void OnEnd() override;
 
 private:
     void OnGameFinished();
+    void ReportLoadTime();
+    // Whether this launch counted as one of the first easy matches.
+    bool CountEasyMatch(bool isHost);
     void LaunchAsHost();
     void LaunchAsGuest();
     void StartWithoutOffer();

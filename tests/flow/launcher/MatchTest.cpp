@@ -8,6 +8,8 @@
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/JsonMapping.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalAds.h"
 #include "platform/transport/MemoryLink.h"
@@ -299,6 +301,15 @@ TEST_F(MatchTest, ContinueLeavesNothingOfTheMatchBehind) {
     EXPECT_FALSE(Handle<SceneObject>(tag));
     EXPECT_TRUE(GameLogic::infoDisplays->empty());
     EXPECT_EQ(GameLogic::sceneRefs.Get(), nullptr);
+}
+
+TEST_F(MatchTest, TitleDataReplacesTheTuningOnlyWhenItCanBeRead) {
+    GameData tuning = LoadDataFile<GameConfig>("game_config.json").gameData;
+    tuning.Match.matchTime = 90;
+    match->OnTitleDataRecieved({{"GameData", ToJson(tuning).Dump()}});
+    EXPECT_EQ(match->gameConfig->gameData.Match.matchTime, 90);
+    match->OnTitleDataRecieved({{"GameData", R"({"Match": {"matchTime": "long"}})"}});
+    EXPECT_EQ(match->gameConfig->gameData.Match.matchTime, 90);
 }
 
 } // namespace
