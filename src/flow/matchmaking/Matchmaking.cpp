@@ -77,13 +77,20 @@ void Matchmaking::KillMatchmaking() {
     if (!Net().IsRunning() || isBeingShutDown || Net().IsShuttingDown())
         return;
     Log::Message("<color=red>KILLING SERVER INSIDEEEE</color>");
+    ForgetSession();
+    Net().Shutdown();
+    DropSubscribers();
+}
+
+void Matchmaking::ForgetSession() {
     acceptsConnections = isPlaying = didStart = isJoiningRoom = false;
     quickGameScanCount = 0;
     guestJoinCounter = 0;
     guestPlayers.clear();
+}
 
-    Net().Shutdown();
-
+// All but those of NetworkFinishedShuttingDown, who wait for the shutdown.
+void Matchmaking::DropSubscribers() {
     GuestDisconnected.Clear();
     GuestJoined.Clear();
     StatusUpdated.Clear();
@@ -113,16 +120,8 @@ Routine Matchmaking::LoadMenuAfterRestart() {
 // launches the single-player match.
 void Matchmaking::RestartAsSinglePlayer() {
     if (!Net().IsRunning() || Net().IsShuttingDown()) {
-        KillMatchmaking(); // Only its first line: there is nothing to stop.
-        acceptsConnections = isPlaying = didStart = false;
-        guestJoinCounter = quickGameScanCount = 0;
-        guestPlayers.clear();
-        for (Event<>* event : {&ConnectedToServer, &DisconnectedFromServer, &UnreadyToLaunchGame, &AllGuestsLoaded,
-                               &ReadyToLaunchGame, &ServerLaunchedGame, &MatchStarting})
-            event->Clear();
-        GuestDisconnected.Clear();
-        GuestJoined.Clear();
-        StatusUpdated.Clear();
+        ForgetSession();
+        DropSubscribers();
     }
     SinglePlayer(myGameMode, true);
 }

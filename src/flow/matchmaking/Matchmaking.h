@@ -102,6 +102,8 @@ private:
     void Report(const std::string& status);
     void NetworkShutdownCompleted();
     void RestartAsSinglePlayer();
+    void ForgetSession();
+    void DropSubscribers();
     // The name that a room of this mode is published under, without its code.
     std::string RoomPrefix() const;
     std::string GuestName(const PlayerLoadoutToken& token) const;
