@@ -53,6 +53,18 @@ void SendBeganMatch() {
 
 } // namespace
 
+const GameConfig& Match::Tuning() const {
+    if (!gameConfig)
+        throw std::logic_error("the match has no tuning");
+    return *gameConfig;
+}
+
+const SkinsConfig& Match::GetSkinsConfig() const {
+    if (!skinsConfig)
+        throw std::logic_error("the match has no skins");
+    return *skinsConfig;
+}
+
 // --- Waking and ending with the scene
 
 void Match::OnWake() {
@@ -154,7 +166,7 @@ void Match::ReportLoadTime() {
 }
 
 bool Match::CountEasyMatch(bool isHost) {
-    if (firstFive > gameConfig->gameData.Match.easySharkGames || isHost || mode != GameMode::Classic)
+    if (firstFive > Tuning().gameData.Match.easySharkGames || isHost || mode != GameMode::Classic)
         return false;
     ++firstFive;
     Prefs::SetInt("First5", firstFive);

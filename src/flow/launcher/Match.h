@@ -41,8 +41,8 @@ public:
     Camera* CameraMain() const { return main.Get(); }
     SceneReferences* SceneRefs() const { return sceneReferences.Get(); }
     MatchUI* UI() const { return ui.Get(); }
-    const std::vector<std::string>& GetBotNamesLocal() const { return gameConfig->gameData.Match.botNameList; }
-    const SkinsConfig& GetSkinsConfig() const { return *skinsConfig; }
+    const std::vector<std::string>& GetBotNamesLocal() const { return Tuning().gameData.Match.botNameList; }
+    const SkinsConfig& GetSkinsConfig() const;
 
     void LaunchGame();
 
@@ -63,6 +63,8 @@ public:
     void OnEnd() override;
 
 private:
+    // Throws when the scene gave none.
+    const GameConfig& Tuning() const;
     void OnGameFinished();
     void ReportLoadTime();
     // Whether this launch counted as one of the first easy matches.
