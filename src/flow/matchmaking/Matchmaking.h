@@ -71,6 +71,8 @@ public:
     void KillMatchmaking();
     // Host: once every guest has loaded, begins the match everywhere and raises AllGuestsLoaded.
     void WaitUntilAllGuestsAreReady();
+    // The wait itself, for a caller that runs it on the session manager: checks once a frame.
+    Routine WaitUntilAllGuestsAreReadyHelper();
     // Stops everything and loads "Menu" again after 3 s of real time.
     void RestartGame();
 
@@ -108,7 +110,6 @@ private:
     std::string RoomPrefix() const;
     std::string GuestName(const PlayerLoadoutToken& token) const;
     void SearchRooms(const std::vector<SessionInfo>& sessions);
-    Routine WaitForGuests();
     Routine LoadMenuAfterRestart();
 
     ConnectionMode myConnectionMode = ConnectionMode::Quickmatch;

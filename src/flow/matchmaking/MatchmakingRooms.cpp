@@ -103,10 +103,10 @@ void Matchmaking::OnEvent(Matchmaking_ClientIsLoaded& event) {
 }
 
 void Matchmaking::WaitUntilAllGuestsAreReady() {
-    Start(WaitForGuests());
+    Start(WaitUntilAllGuestsAreReadyHelper());
 }
 
-Routine Matchmaking::WaitForGuests() {
+Routine Matchmaking::WaitUntilAllGuestsAreReadyHelper() {
     co_await Until{[this] { return AllGuestsAreLoaded(); }};
     Matchmaking_ServerBeganMatch::Create(Net()).Send();
     AllGuestsLoaded.Invoke();
