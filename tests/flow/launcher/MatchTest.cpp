@@ -291,6 +291,7 @@ TEST_F(MatchTest, ContinueLeavesNothingOfTheMatchBehind) {
     ui->rewardHolder = holder;
     SceneObject& tag = SceneObject::Create("nameTag");
     tag.MakePersistent();
+    const Handle<SceneObject> tagHandle = tag;
     GameLogic::infoDisplays->push_back(tag);
     LaunchQuickPlay();
 
@@ -298,7 +299,7 @@ TEST_F(MatchTest, ContinueLeavesNothingOfTheMatchBehind) {
     ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Menu"; }));
     Step();
     EXPECT_EQ(holder.ChildCount(), 0);
-    EXPECT_FALSE(Handle<SceneObject>(tag));
+    EXPECT_FALSE(tagHandle);
     EXPECT_TRUE(GameLogic::infoDisplays->empty());
     EXPECT_EQ(GameLogic::sceneRefs.Get(), nullptr);
 }
