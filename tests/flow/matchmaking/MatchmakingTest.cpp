@@ -67,7 +67,7 @@ TEST_F(MatchmakingTest, AStartThatStopsARunningSessionDropsWhoListenedBeforeIt) 
 }
 
 // The lobby makes a new session manager at every game-mode change; one that wakes while a room is still open closes
-// it, so the room does not stay open with nobody to run it.
+// it, so the room does not stay open with nobody to run it, and quick play on the new copy launches at once.
 TEST_F(MatchmakingTest, ANewCopyStopsASessionThatStillRuns) {
     Device& host = AddDevice();
     HostRoom(host);
@@ -75,9 +75,14 @@ TEST_F(MatchmakingTest, ANewCopyStopsASessionThatStillRuns) {
 
     Destroy(Handle<SceneObject>(host.matchmaking->Object()));
     Session* session = host.session.get();
-    SceneObject::Create("Services").AddWith<Matchmaking>([&](Matchmaking& made) { made.session = session; });
-    Step();
-    EXPECT_FALSE(session->IsRunning());
+    Matchmaking& replacement =
+        SceneObject::Create("Services").AddWith<Matchmaking>([&](Matchmaking& made) { made.session = session; });
+    EXPECT_TRUE(session->IsShuttingDown());
+    int launches = 0;
+    replacement.ReadyToLaunchGame.Add([&] { ++launches; });
+    replacement.SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return launches > 0; }));
+    EXPECT_TRUE(session->IsSinglePlayer());
 }
 
 TEST_F(MatchmakingTest, AHostedRoomIsPublishedUnderItsModeAndCode) {
