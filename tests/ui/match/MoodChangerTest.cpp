@@ -1,9 +1,9 @@
+#include "ui/match/MoodChanger.h"
 #include "content/templates/LevelMood.h"
 #include "match/GameLogic.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Water.h"
 #include "support/EngineTest.h"
-#include "ui/match/MoodChanger.h"
 #include "ui/match/SceneReferences.h"
 
 namespace {
@@ -11,9 +11,8 @@ namespace {
 class MoodChangerTest : public EngineTest {
 protected:
     MoodChanger& MakeLevel() {
-        SceneObject& level = Spawn("level", [](SceneObject& root) {
-            AddMoodChanger(root, root.Add<Water>(), root.Add<Lighting>());
-        });
+        SceneObject& level =
+            Spawn("level", [](SceneObject& root) { AddMoodChanger(root, root.Add<Water>(), root.Add<Lighting>()); });
         return level.Get<MoodChanger>();
     }
 
