@@ -27,7 +27,7 @@ OnscreenJoyStick& AddJoystickPanel(SceneObject& hud) {
     USBControllerTracker& controller = panel.Add<USBControllerTracker>();
 
     SceneObject& base = AddRect(panel, "joyStick", {baseSize, baseSize}).Pin({0.5f, 0}, {0, 420}).Object();
-    AddDisc(base, "ring", baseSize, Color::white.WithAlpha(0.22f)).Rectangle().Stretch();
+    AddDisc(base, "ring", baseSize, Color::white.WithAlpha(0.3f)).Rectangle().Stretch();
     AddDisc(base, "hub", baseSize * 0.62f, Color::Hex(0x0B2545, 0.18f));
     ImageWidget& knob = AddDisc(base, "knob", knobSize, Color::white.WithAlpha(0.85f));
 
