@@ -3,14 +3,14 @@
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
 #include "match/SceneReferences.h"
-#include "match/hud/FollowCam.h"
-#include "match/hud/MoodChanger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Slider.h"
+#include "ui/match/FollowCam.h"
+#include "ui/match/MoodChanger.h"
 
 #include <cmath>
 

@@ -1,17 +1,16 @@
 #include "core/events/ObservableCollider.h"
 #include "flow/config/GameMode.h"
 #include "flow/services/Service.h"
-#include "match/ArcSpawner.h"
 #include "match/GameLogic.h"
 #include "match/PickUpID.h"
 #include "match/PlayerBehavior.h"
 #include "match/SceneReferences.h"
-#include "match/SkinReferences.h"
 #include "match/hud/MatchUI.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/progress/SkinsConfig.h"
 #include "meta/services/Analytics.h"
+#include "mordaxmode/actors/ArcSpawner.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
 #include "platform/audio/AudioSource.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/RatingService.h"
+#include "ui/match/SkinReferences.h"
 
 #include <charconv>
 

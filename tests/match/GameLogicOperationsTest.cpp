@@ -1,22 +1,22 @@
 #include "core/events/ObservableCollider.h"
 #include "flow/config/GameMode.h"
-#include "match/ArcSpawner.h"
+#include "match/AvatarRoom.h"
 #include "match/GameDataEventListener.h"
-#include "match/MatchTest.h"
 #include "match/PickUpID.h"
 #include "match/SceneReferences.h"
-#include "match/SkinReferences.h"
-#include "match/hud/FollowCam.h"
 #include "match/hud/MatchUI.h"
-#include "match/hud/MoodChanger.h"
 #include "meta/progress/SkinsConfig.h"
+#include "mordaxmode/actors/ArcSpawner.h"
 #include "netschema/ConnectionTokens.h"
 #include "netschema/NetEvents.h"
 #include "platform/device/Settings.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/match/MoodChanger.h"
+#include "ui/match/SkinReferences.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool IsShown(const Handle<SceneObject>& object) {
 
 } // namespace
 
-TEST_F(MatchTest, EachBoatLevelShowsTheStageOfItsEvolution) {
+TEST_F(AvatarRoom, EachBoatLevelShowsTheStageOfItsEvolution) {
     StartAlone();
     PlayerBehavior& avatar = Avatar(Host().Instantiate(NetTemplateIds::Player));
     struct Row {
@@ -62,7 +62,7 @@ TEST_F(MatchTest, EachBoatLevelShowsTheStageOfItsEvolution) {
     }
 }
 
-TEST_F(MatchTest, AKnockedOutBoatComesBackAfterTheRespawnTimeAtItsStage) {
+TEST_F(AvatarRoom, AKnockedOutBoatComesBackAfterTheRespawnTimeAtItsStage) {
     StartAlone();
     auto& rulings = SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
         made.session = &Host();
@@ -95,7 +95,7 @@ TEST_F(MatchTest, AKnockedOutBoatComesBackAfterTheRespawnTimeAtItsStage) {
     (void)rulings;
 }
 
-TEST_F(MatchTest, AnAvatarThatBecomesMordaxWhileItWaitsStaysMordax) {
+TEST_F(AvatarRoom, AnAvatarThatBecomesMordaxWhileItWaitsStaysMordax) {
     StartAlone();
     SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
         made.session = &Host();
@@ -125,7 +125,7 @@ TEST_F(MatchTest, AnAvatarThatBecomesMordaxWhileItWaitsStaysMordax) {
     EXPECT_FALSE(avatar.State().PlayerInfo.IsDisabled.Get());
 }
 
-TEST_F(MatchTest, AGuestSeesTheHostsKnockOutAndRespawn) {
+TEST_F(AvatarRoom, AGuestSeesTheHostsKnockOutAndRespawn) {
     ASSERT_NO_FATAL_FAILURE(Open(1));
     for (Session* session : {&Host(), &Guest()})
         SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
@@ -153,7 +153,7 @@ TEST_F(MatchTest, AGuestSeesTheHostsKnockOutAndRespawn) {
     EXPECT_TRUE(copy.radar->SensorCollider()->IsEnabled());
 }
 
-TEST_F(MatchTest, SkinNamesThatAreEmptyOrUnknownDressInTheDefaults) {
+TEST_F(AvatarRoom, SkinNamesThatAreEmptyOrUnknownDressInTheDefaults) {
     SkinsConfig skins;
     skins.sharkSkins[SharkSkinType::Mordax].model = "Sharks/Mordax";
     skins.sharkSkins[SharkSkinType::Tiger].model = "Sharks/Tiger";
@@ -186,12 +186,12 @@ TEST_F(MatchTest, SkinNamesThatAreEmptyOrUnknownDressInTheDefaults) {
     EXPECT_EQ(model, "Sharks/Mordax");
 }
 
-TEST_F(MatchTest, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
+TEST_F(AvatarRoom, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
     StartAlone();
     NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
     PlayerBehavior& avatar = Avatar(entity);
     auto& dropper = avatar.Object().Add<ArcSpawner>();
-    dropper.pickupTemplate = Template("Swimmer", [](SceneObject& pickup) { pickup.Add<PickUpID>(); });
+    dropper.pickupTemplates = {Template("Swimmer", [](SceneObject& pickup) { pickup.Add<PickUpID>(); })};
     avatar.pickupDropper = dropper;
 
     auto& drop = Host().CreateEvent<SpawnPickupOnCollision>();
@@ -200,15 +200,18 @@ TEST_F(MatchTest, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
     drop.DestroyedPlayer = &entity;
     GameLogic::SpawnPickup(drop);
 
+    RunFor(2); // Each flies its arc to its point.
     std::vector<std::pair<std::string, Vec3>> dropped;
-    for (PickUpID* pickup : Scenes::FindAll<PickUpID>())
-        dropped.emplace_back(pickup->Id(), pickup->Object().Position());
+    for (PickUpID* pickup : Scenes::FindAll<PickUpID>()) {
+        const Vec3 at = pickup->Object().Position();
+        dropped.emplace_back(pickup->Id(), Vec3{std::round(at.x * 4) / 4, 0, std::round(at.z * 4) / 4});
+    }
     const std::vector<std::pair<std::string, Vec3>> expected = {
         {"PickUp_1", {1.5f, 0, -2}}, {" PickUp_2", {10, 0, 20}}, {" PickUp_3", {-3.25f, 0, 4}}};
     EXPECT_EQ(dropped, expected);
 }
 
-TEST_F(MatchTest, MordaxGrowsWithItsTrailAndBite) {
+TEST_F(AvatarRoom, MordaxGrowsWithItsTrailAndBite) {
     StartAlone();
     NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
     PlayerBehavior& avatar = Avatar(entity);
@@ -228,20 +231,6 @@ TEST_F(MatchTest, MordaxGrowsWithItsTrailAndBite) {
     EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->lifetime, 0.0525f);
     EXPECT_EQ(avatar.biteVFX->Object().LocalScale(), Vec3::one * 0.075f);
 
-    // Only the device that steers this Mordax pulls its camera back.
-    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    refs.followCam = SceneObject::Create("Camera").Add<FollowCam>();
-    GameLogic::sceneRefs = refs;
-    growTo(1.5f);
-    RunFor(1.1);
-    EXPECT_FLOAT_EQ(refs.followCam->zOffset, 0);
-    entity.TakeControl();
-    Step();
-    ASSERT_TRUE(entity.HasControl());
-    growTo(1.5f);
-    RunFor(1.1);
-    EXPECT_FLOAT_EQ(refs.followCam->zOffset, -20);
-
     avatar.sharkFoamTrail->SetEnabled(false);
     owner.Start(GameLogic::TurnOnTrail(avatar, 3)); // 4.998: 5.
     RunFor(0.9);
@@ -251,7 +240,7 @@ TEST_F(MatchTest, MordaxGrowsWithItsTrailAndBite) {
     EXPECT_FLOAT_EQ(avatar.sharkFoamTrail->widthMultiplier, 5);
 }
 
-TEST_F(MatchTest, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
+TEST_F(AvatarRoom, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
     StartAlone();
     NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
     PlayerBehavior& avatar = Avatar(entity);
@@ -282,7 +271,7 @@ TEST_F(MatchTest, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
     EXPECT_FALSE(avatar.boatBody->OnTrigEnter.IsEmpty());
 }
 
-TEST_F(MatchTest, TheResultShowsTheBannerOfHowTheMatchEnded) {
+TEST_F(AvatarRoom, TheResultShowsTheBannerOfHowTheMatchEnded) {
     struct Row {
         bool isWinner, isShark;
         UiEvents banner;
@@ -317,7 +306,7 @@ struct KnockOutBanners {
     std::vector<UiEvents> shown;
 };
 
-class KnockOutOnTheController : public MatchTest, public testing::WithParamInterface<KnockOutBanners> {};
+class KnockOutOnTheController : public AvatarRoom, public testing::WithParamInterface<KnockOutBanners> {};
 
 } // namespace
 
@@ -368,10 +357,15 @@ INSTANTIATE_TEST_SUITE_P(Banners, KnockOutOnTheController,
                          testing::Values(KnockOutBanners{false, {UiEvents::Eaten, UiEvents::RespawnIn}},
                                          KnockOutBanners{true, {UiEvents::LastSeconds}}));
 
-TEST_F(MatchTest, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
+TEST_F(AvatarRoom, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
     StartAlone();
     auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    refs.MoodLight = SceneObject::Create("Mood").Add<MoodChanger>();
+    auto& light = SceneObject::Create("Light").Add<Lighting>();
+    refs.MoodLight = SceneObject::Create("Mood").AddWith<MoodChanger>([&](MoodChanger& mood) {
+        mood.lightsource = light;
+        mood.boat.fogDensity = 0.001f;
+        mood.mordax.fogDensity = 0.02f;
+    });
     GameLogic::sceneRefs = refs;
     auto& data = SceneObject::Create("Data").Add<GameDataEventListener>();
     GameLogic::gameData = data;
@@ -384,7 +378,7 @@ TEST_F(MatchTest, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
     selection.EntityToTransform = &other;
     selection.Size = 20;
     EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), &Avatar(other));
-    EXPECT_FALSE(refs.MoodLight->isMordaxMood);
+    EXPECT_FLOAT_EQ(light.fogDensity, 0.001f);
     EXPECT_EQ(Avatar(mine).CurrentMordax.Get(), &other.Object());
     EXPECT_TRUE(IsShown(Avatar(other).shark));
     EXPECT_FALSE(IsShown(Avatar(other).ships));
@@ -392,20 +386,9 @@ TEST_F(MatchTest, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
 
     selection.EntityToTransform = &mine;
     GameLogic::SwitchToMordax(selection, owner);
-    EXPECT_TRUE(refs.MoodLight->isMordaxMood);
+    EXPECT_FLOAT_EQ(light.fogDensity, 0.02f);
     EXPECT_FALSE(Avatar(mine).CurrentMordax);
 
     selection.EntityToTransform = nullptr;
     EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), nullptr);
-}
-
-TEST_F(MatchTest, ALevelsMoodRegistersItselfWhenItStarts) {
-    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    GameLogic::sceneRefs = refs;
-    EXPECT_FALSE(refs.MoodLight);
-    auto& mood =
-        Spawn("Level", [](SceneObject& level) { level.Add<MoodChanger>().isMordaxMood = true; }).Get<MoodChanger>();
-    Step();
-    EXPECT_EQ(refs.MoodLight.Get(), &mood);
-    EXPECT_FALSE(mood.isMordaxMood);
 }

@@ -1,8 +1,8 @@
-#include "match/MatchTest.h"
+#include "match/AvatarRoom.h"
 #include "match/PlayerObject.h"
 #include "platform/replication/Connection.h"
 
-TEST_F(MatchTest, AnAvatarIsFoundByItsObjectOrEntityUntilTheMatchEnds) {
+TEST_F(AvatarRoom, AnAvatarIsFoundByItsObjectOrEntityUntilTheMatchEnds) {
     StartAlone();
     NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
     PlayerBehavior& avatar = Avatar(entity);
@@ -22,7 +22,7 @@ TEST_F(MatchTest, AnAvatarIsFoundByItsObjectOrEntityUntilTheMatchEnds) {
     EXPECT_TRUE(*GameLogic::showInterstitialAd); // The next match's game state sets it afresh.
 }
 
-TEST_F(MatchTest, TheHostsSeatRecordsFindHumansButNotBots) {
+TEST_F(AvatarRoom, TheHostsSeatRecordsFindHumansButNotBots) {
     EXPECT_EQ(PlayerObjectRegistry::ServerPlayer(), nullptr);
     EXPECT_EQ(PlayerObjectRegistry::GetPlayer(nullptr), nullptr);
 
@@ -41,7 +41,7 @@ TEST_F(MatchTest, TheHostsSeatRecordsFindHumansButNotBots) {
     EXPECT_EQ(PlayerObjectRegistry::GetPlayer(&guestConnection), guest); // The connection still carries its own.
 }
 
-TEST_F(MatchTest, SpawningGivesControlToWhoeverSteersAndKeepsALivingAvatar) {
+TEST_F(AvatarRoom, SpawningGivesControlToWhoeverSteersAndKeepsALivingAvatar) {
     Session& session = Session::Main();
     session.environment = NetSchemaRegistry::Environment();
     session.environment.setup = [&session](NetRegistry& registry) {

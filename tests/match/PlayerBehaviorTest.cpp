@@ -1,18 +1,18 @@
 #include "core/settings/Prefs.h"
+#include "match/AvatarRoom.h"
 #include "match/GameDataEventListener.h"
-#include "match/MatchTest.h"
-#include "match/OnscreenJoyStick.h"
 #include "match/SceneReferences.h"
 #include "match/hud/ActionButton.h"
 #include "match/hud/LeaderBoardView.h"
 #include "match/hud/MatchUI.h"
+#include "match/input/OnscreenJoyStick.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
 
 namespace {
 
 // A room whose game state carries its listener, so that the avatars find their score rows.
-class AvatarSetUp : public MatchTest {
+class AvatarSetUp : public AvatarRoom {
 protected:
     AvatarSetUp() {
         NetTemplates::Add(NetTemplateIds::GameData, Template("GameData", [](SceneObject& data) {

@@ -9,9 +9,9 @@
 
 // A room whose avatars are the game's own, each with bare stand-ins for its models: three boat stages under `ships`,
 // the fisherman, the shark, the paddle boat and the shark's shadow, and a radar.
-class MatchTest : public MatchRoom {
+class AvatarRoom : public MatchRoom {
 protected:
-    MatchTest() {
+    AvatarRoom() {
         NetTemplates::Add(NetTemplateIds::Player, Template("Player", [](SceneObject& avatar) {
                               avatar.Add<NetEntity>().stateType = &TypeFactory<PlayerState>::Instance();
                               auto& player = avatar.Add<PlayerBehavior>();
