@@ -1,0 +1,38 @@
+#include "content/screens/BoostTimers.h"
+
+#include "content/screens/Builders.h"
+#include "flow/lobby/LobbyBoostTimer.h"
+#include "platform/widgets/Icons.h"
+#include "ui/common/ViewTransitionEvents.h"
+
+namespace {
+
+const Theme& theme = mainTheme;
+constexpr Vec2 pillSize = {420, 110};
+
+} // namespace
+
+LobbyBoostTimer& AddBoostTimer(SceneObject& parent, std::string name, std::string boostType) {
+    // The timer stays active to count; only its pill comes and goes.
+    SceneObject& holder = AddRect(parent, std::move(name), pillSize).Object();
+    ImageWidget& pill = AddRoundedImage(holder, "panel", theme.panel, pillSize.y / 2);
+    SceneObject& panel = pill.Object();
+
+    TextWidget& icon = AddIcon(panel, "icon", boostType == "Coins" ? Icons::coins : Icons::star, 60);
+    icon.color = theme.mainAction;
+    icon.Rectangle().Pin(Anchor::left, {70, 0});
+    TextWidget& times = AddLabel(panel, "multiplier", "x2", {90, 90}, theme.labelSize);
+    times.color = theme.mainAction;
+    times.Rectangle().Pin(Anchor::left, {165, 0});
+    TextWidget& timer = AddLabel(panel, "timerText", "", {200, 90}, theme.labelSize);
+    timer.alignment = Anchor::left;
+    timer.Rectangle().Pin(Anchor::right, {-20, 0});
+
+    auto& transitions = panel.Add<ViewTransitionEvents>();
+    panel.SetActive(false);
+    return holder.AddWith<LobbyBoostTimer>([&](LobbyBoostTimer& added) {
+        added.transitionEvents = transitions;
+        added.boostType = std::move(boostType);
+        added.timerText = timer;
+    });
+}
