@@ -18,15 +18,14 @@ LobbyBoostTimer& AddBoostTimer(SceneObject& parent, std::string name, std::strin
     ImageWidget& pill = AddRoundedImage(holder, "panel", theme.panel, pillSize.y / 2);
     SceneObject& panel = pill.Object();
 
-    TextWidget& icon = AddIcon(panel, "icon", boostType == "Coins" ? Icons::coins : Icons::star, 60);
+    StackLayout& row = AddRow(panel, "row", theme.spacing / 2);
+    row.Rectangle().Stretch();
+    TextWidget& icon = AddIcon(row.Object(), "icon", boostType == "Coins" ? Icons::coins : Icons::star, 60);
     icon.color = theme.mainAction;
-    icon.Rectangle().Pin(Anchor::left, {70, 0});
-    TextWidget& times = AddLabel(panel, "multiplier", "x2", {90, 90}, theme.labelSize);
+    TextWidget& times = AddLabel(row.Object(), "multiplier", "x2", {70, 90}, theme.labelSize);
     times.color = theme.mainAction;
-    times.Rectangle().Pin(Anchor::left, {165, 0});
-    TextWidget& timer = AddLabel(panel, "timerText", "", {200, 90}, theme.labelSize);
+    TextWidget& timer = AddLabel(row.Object(), "timerText", "", {200, 90}, theme.labelSize);
     timer.alignment = Anchor::left;
-    timer.Rectangle().Pin(Anchor::right, {-20, 0});
 
     auto& transitions = panel.Add<ViewTransitionEvents>();
     panel.SetActive(false);
