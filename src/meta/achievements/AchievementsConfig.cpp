@@ -49,8 +49,8 @@ void AchievementsConfig::Check(const JsonPlace& place) const {
         place.Require(isScore == (achievement.type == AchievementType::Experience), entry + ".type",
                       isScore ? "Experience, as for every SharkScore achievement" : "a type other than Experience");
 
-        place.Require(!achievement.reward.empty() && achievement.reward != Progress::NoAdsItemId, entry + ".reward",
-                      "the product id of a skin");
+        place.Require(achievement.reward != CatalogID::None && achievement.GetRewardId() != Progress::NoAdsItemId,
+                      entry + ".reward", "a skin of the store");
         place.Require(std::ranges::count(achievements, achievement.reward, &Achievement::reward) == 1,
                       entry + ".reward", "a product that no other achievement unlocks");
         if (achievement.rewardOption == RewardOption::DeviceSpecific) {

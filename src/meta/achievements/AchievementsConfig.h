@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/store/CatalogID.h"
 #include "platform/base/Describe.h"
 #include "platform/device/Device.h"
 
@@ -55,7 +56,7 @@ DESCRIBE_ENUM(RewardOption, Normal, DeviceSpecific)
 // A long-term goal that unlocks a store product for free once reached.
 struct Achievement {
     AchievementId id = AchievementId::None;
-    std::string reward; // the product id it unlocks
+    CatalogID reward = CatalogID::None; // the product it unlocks
     RewardOption rewardOption = RewardOption::Normal;
     AchievementType type = AchievementType::None;
     // Template paths of the reward's model: the phone's own with DeviceSpecific, otherwise `rewardSkin`.
@@ -67,7 +68,7 @@ struct Achievement {
     int amount = 0;          // the target
 
     const std::string& RewardSkin(Platform platform) const;
-    const std::string& GetRewardId() const { return reward; }
+    std::string GetRewardId() const { return ProductId(reward); }
     float GetProgressPercentage(int progress) const {
         return static_cast<float>(progress) / static_cast<float>(amount);
     }

@@ -6,15 +6,16 @@
 #include <string>
 #include <variant>
 
-// Keys are named by their place on the keyboard. Escape is also Back, and PadFire is a gamepad's first button.
+// Keys are named by their place on the keyboard. Escape is also Back, PadFire is a gamepad's first button and
+// MouseRight the mouse's right button, which is no finger.
 // clang-format off
 enum class Key {
     Unknown,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, Delete, Home, End, PadFire,
+    Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, Delete, Home, End, PadFire, MouseRight,
 };
 DESCRIBE_ENUM(Key, Unknown, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-              Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, Delete, Home, End, PadFire)
+              Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, Delete, Home, End, PadFire, MouseRight)
 // clang-format on
 
 // The mouse is finger 0. Positions are pixels from the bottom left corner of the screen.

@@ -187,6 +187,8 @@ void InputPump::Pump() {
             if (event.button.button == SDL_BUTTON_LEFT)
                 QueueMouse(event.type == SDL_MOUSEBUTTONDOWN ? FingerInput::Kind::Down : FingerInput::Kind::Up,
                            event.button.windowID, event.button.x, event.button.y);
+            else if (event.button.button == SDL_BUTTON_RIGHT)
+                Queue(KeyInput{Key::MouseRight, event.type == SDL_MOUSEBUTTONDOWN});
             break;
         case SDL_MOUSEMOTION:
             QueueMouse(FingerInput::Kind::Move, event.motion.windowID, event.motion.x, event.motion.y);

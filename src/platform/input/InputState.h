@@ -62,7 +62,7 @@ protected:
     void Apply(const InputEvent& event);
 
 private:
-    using Keys = std::bitset<static_cast<size_t>(Key::PadFire) + 1>;
+    using Keys = std::bitset<static_cast<size_t>(Key::MouseRight) + 1>;
     static size_t Index(Key key) { return static_cast<size_t>(key); }
 
     void Take(const FingerInput& finger);

@@ -41,7 +41,7 @@ protected:
     Progress& progress() { return services->Get<Progress>(); }
     AchievementTracker& tracker() { return services->Get<AchievementTracker>(); }
     int Target(Id id) { return tracker().achieveConfig.GetWithId(id)->amount; }
-    const std::string& Reward(Id id) { return tracker().achieveConfig.GetWithId(id)->reward; }
+    std::string Reward(Id id) { return tracker().achieveConfig.GetWithId(id)->GetRewardId(); }
     static bool Owns(const std::string& product) {
         return std::ranges::find(*Progress::InventoryIds, product) != Progress::InventoryIds->end();
     }

@@ -50,7 +50,7 @@ TEST(AchievementsConfig, RefusesDefinitionsThatLeaveAnAchievementWithoutATargetO
     EXPECT_THAT(refused([](Json::Array& all) { all.pop_back(); }),
                 testing::StartsWith("achievements: expected one definition of SharkScoreEighteen"));
     EXPECT_THAT(refused(set(0, "amount", 0)), testing::StartsWith("achievements[0].amount"));
-    EXPECT_THAT(refused(set(0, "reward", std::string(Progress::NoAdsItemId))),
+    EXPECT_THAT(refused(set(0, "reward", "_" + std::string(Progress::NoAdsItemId))),
                 testing::StartsWith("achievements[0].reward"));
     EXPECT_THAT(refused(set(1, "reward", *shipped.Find("achievements")->AsArray()->at(0).Find("reward"))),
                 testing::StartsWith("achievements[0].reward"));
