@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace GameRules {
+namespace Qeld::GameRules {
 
 bool Pass(const Rules& rules) {
     return std::ranges::all_of(rules, [](const auto& rule) { return rule(); });
@@ -41,4 +41,4 @@ void Cooldown::Tick() {
     Done.Invoke();
 }
 
-} // namespace GameRules
+} // namespace Qeld::GameRules

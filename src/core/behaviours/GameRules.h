@@ -6,7 +6,7 @@
 #include <vector>
 
 // Small tools for game logic: conditions that pass only together, and a countdown that can be restarted.
-namespace GameRules {
+namespace Qeld::GameRules {
 
 using Rules = std::vector<std::function<bool()>>;
 
@@ -38,4 +38,6 @@ private:
     bool isTicking = false;
 };
 
-} // namespace GameRules
+} // namespace Qeld::GameRules
+
+namespace GameRules = Qeld::GameRules;
