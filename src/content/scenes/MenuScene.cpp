@@ -8,10 +8,12 @@
 #include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/sounds/Sounds.h"
+#include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
+#include "platform/data/DataFile.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
@@ -49,10 +51,19 @@ void AddLobbyShark(Scene& scene) {
     });
 }
 
+// The match launcher wakes right after the services: it starts the login that the lobby waits for.
+void AddMatch(Scene& scene) {
+    scene.Add("Match").AddWith<Match>([](Match& match) {
+        match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
+        match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
+    });
+}
+
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
     AddServicesInitializer(scene);
+    AddMatch(scene);
     // Before every screen of the lobby, since it opens their bus.
     scene.Add("Lobby").Add<Lobby>();
     AddSeaView(scene);
