@@ -33,11 +33,12 @@ Template ActionArcTemplate() {
     return {"actionArc", [](SceneObject& arc) {
                 const float size = 2 * radius * unitsPerWorldUnit;
                 arc.SetLocalScale(1 / unitsPerWorldUnit);
+                arc.Add<WidgetRect>();
                 arc.AddWith<Canvas>([](Canvas& canvas) {
                     canvas.space = CanvasSpace::World;
                     canvas.worldStage = DrawStage::Surface;
                 });
-                arc.Get<WidgetRect>().SetSizeDelta({size, size});
+                arc.GetOrAdd<WidgetRect>().SetSizeDelta({size, size});
                 ImageWidget& background = AddWedge(arc, "backgroundFill");
                 ImageWidget& progress = AddWedge(arc, "progressFill");
                 ImageWidget& main = AddWedge(arc, "mainFill");

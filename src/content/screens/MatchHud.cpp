@@ -76,7 +76,7 @@ MatchUI& AddMatchHud(SceneObject& parent) {
     // A red veil over the sea while the own Mordax is hurt.
     SceneObject& blood = root.AddChild("blood");
     blood.Add<WidgetRect>().Stretch();
-    blood.Add<ImageWidget>().color = Color::Hex(0xB0101A, 0.55f);
+    AddRoundedImage(blood, "veil", Color::Hex(0xB0101A, 0.55f), 0);
     CanvasGroup& veil = blood.Add<CanvasGroup>();
     veil.alpha = 0;
     veil.takesPointer = false;
@@ -87,7 +87,7 @@ MatchUI& AddMatchHud(SceneObject& parent) {
     AddStandings(hud, root);
 
     // The match clock, at the top in the middle.
-    SceneObject& clock = AddRect(root, "clock", {300, 124}).Pin(Anchor::top, {0, -34}).Object();
+    SceneObject& clock = AddRect(root, "clock", {300, 124}).Pin(Anchor::topRight, {-24, -24}).Object();
     AddRoundedImage(clock, "pill", theme.outline.WithAlpha(0.55f), 62);
     TextWidget& clockIcon = AddIcon(clock, "icon", Icons::clock, 52);
     clockIcon.Rectangle().Pin(Anchor::left, {20, 2});

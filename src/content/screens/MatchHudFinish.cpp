@@ -1,9 +1,12 @@
 // The end of a match: the result, the board of every finisher, the experience toward the next reward with the ad that
 // multiplies it, and the way back to the lobby. Also the start-boost offer, the other pair of buttons in the middle.
+#include "content/models/BoatModels.h"
+#include "content/models/SharkModels.h"
 #include "content/screens/MatchHudParts.h"
 #include "content/sounds/Sounds.h"
 #include "meta/services/RewardedAdReferences.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ModelWidget.h"
 #include "ui/match/hud/FinishLeaderboardEntry.h"
@@ -17,7 +20,7 @@ const Theme& theme = mainTheme;
 const Color gold = Color::Hex(0xFFD23F);
 
 constexpr float boardWidth = 960;
-constexpr float finishRowHeight = 78;
+constexpr float finishRowHeight = 70;
 
 // Fades in over the match, with its title popping.
 const SharedAnimatorGraph& ResultGraph() {
@@ -45,13 +48,12 @@ void AddResult(MatchUI& hud, SceneObject& canvas, UiEvents events, const char* t
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
     banner.Get<WidgetRect>().Stretch();
     banner.Add<CanvasGroup>().takesPointer = false;
-    banner.AddChild("dim").Add<ImageWidget>().color = Color::Hex(0x06142E, 0.72f);
-    banner.FindChild("dim")->Get<WidgetRect>().Stretch();
+    AddRoundedImage(banner, "dim", Color::Hex(0x06142E, 0.72f), 0);
     TextWidget& big = AddTitle(banner, "title", Term(title), {1000, 200});
     big.color = color;
-    big.Rectangle().Pin(Anchor::top, {0, -150});
+    big.Rectangle().Pin(Anchor::top, {0, -110});
     TextWidget& line = AddHudText(banner, "hint", Term(hint), theme.labelSize, {1000, 70});
-    line.Rectangle().Pin(Anchor::top, {0, -340});
+    line.Rectangle().Pin(Anchor::top, {0, -318});
     line.color = theme.mutedText;
 }
 
@@ -91,18 +93,9 @@ Template FinishEntryTemplate() {
 }
 
 void AddBoard(MatchUI& hud, SceneObject& canvas) {
-    SceneObject& placement = canvas.AddChild(EnumName(UiEvents::MatchPlacement));
-    placement.Add<WidgetRect>().Pin(Anchor::center, {0, 575}).SetSizeDelta({700, 110});
-    SceneObject& ribbon = placement.AddChild("content");
-    ribbon.Add<WidgetRect>().Stretch();
-    AddRoundedImage(ribbon, "ribbon", theme.mainAction, 55);
-    AddHudText(ribbon, "text", Term("Txt_MatchPlacement"), theme.headingSize, {660, 100});
-    placement.Add<Animator>(TriggeredGraph("ToastPlacement", 0.1f));
-    hud.animHolders.push_back({UiEvents::MatchPlacement, placement});
-
-    const float height = finishRowHeight * 8 + 8 * 7 + 130;
+    const float height = finishRowHeight * 8 + 6 * 7 + 130;
     SceneObject& board = canvas.AddChild(EnumName(UiEvents::FinishLeaderBoard));
-    board.Add<WidgetRect>().Pin(Anchor::center, {0, 120}).SetSizeDelta({boardWidth, height});
+    board.Add<WidgetRect>().Pin(Anchor::center, {0, 80}).SetSizeDelta({boardWidth, height});
     SceneObject& content = board.AddChild("content");
     content.Add<WidgetRect>().Stretch();
     ImageWidget& panel = AddRoundedImage(content, "panel", theme.panel, theme.panelRadius);
@@ -111,18 +104,48 @@ void AddBoard(MatchUI& hud, SceneObject& canvas) {
         TextWidget& text = AddHudText(content, std::move(name), Term(term), theme.smallSize, size);
         text.color = theme.mutedText;
         text.alignment = anchor;
-        text.Rectangle().Pin({anchor.x, 1}, {x, -48});
+        text.Rectangle().Pin({anchor.x, 1}, {x, -24});
     };
     heading("playerHeading", "Txt_Player", {400, 60}, Anchor::left, 60);
     heading("scoreHeading", "Txt_Score", {200, 60}, Anchor::right, -260);
     heading("expHeading", "Txt_Exp", {120, 60}, Anchor::right, -100);
-    StackLayout& rows = AddColumn(content, "rows", 8);
+    StackLayout& rows = AddColumn(content, "rows", 6);
     rows.Rectangle().Stretch({.left = 30, .right = 30, .top = 96, .bottom = 24});
     rows.stretchesAcross = false;
     board.Add<Animator>(TriggeredGraph("ToastLeaderboard", 0.3f));
     hud.animHolders.push_back({UiEvents::FinishLeaderBoard, board});
     hud.finishRows = rows.Object();
     hud.finishEntry = FinishEntryTemplate();
+
+    // Over the top edge of the board.
+    SceneObject& placement = canvas.AddChild(EnumName(UiEvents::MatchPlacement));
+    placement.Add<WidgetRect>().Pin(Anchor::center, {0, 470}).SetSizeDelta({700, 110});
+    SceneObject& ribbon = placement.AddChild("content");
+    ribbon.Add<WidgetRect>().Stretch();
+    AddRoundedImage(ribbon, "ribbon", theme.mainAction, 55);
+    AddHudText(ribbon, "text", Term("Txt_MatchPlacement"), theme.headingSize, {660, 100});
+    placement.Add<Animator>(TriggeredGraph("ToastPlacement", 0.1f));
+    hud.animHolders.push_back({UiEvents::MatchPlacement, placement});
+}
+
+// The preview of a reward, from the template path that its milestone names: "models/sharks/Tiger",
+// "models/boats/MotorBoat". A skin that has no look of its own yet shows the default one.
+SceneObject* MakeRewardModel(SceneObject& holder, const std::string& skinPath) {
+    const std::string_view path = skinPath;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    SceneObject& model = holder.AddChild(std::string(name));
+    if (path.find("sharks/") != std::string_view::npos) {
+        const auto looks = SharkLooks();
+        const auto found = std::ranges::find(looks, name, &SharkLook::name);
+        const SharkLook& look = found != looks.end() ? *found : looks.front();
+        model.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
+    } else {
+        const auto looks = BoatLooks();
+        const auto found = std::ranges::find(looks, name, &BoatLook::name);
+        const BoatLook& look = found != looks.end() ? *found : looks.front();
+        model.Add<MeshRenderer>(MakeBoatModel(look, 0).mesh, MakeBoatMaterial(look));
+    }
+    return &model;
 }
 
 // The bar toward the next reward, the reward's model, and the offer to multiply this match's experience.
@@ -161,6 +184,7 @@ void AddExperience(MatchUI& hud, SceneObject& canvas) {
     SceneObject& holder = AddRect(reward, "rewardHolder", {260, 180}).Pin(Anchor::bottom).Object();
     holder.Add<ModelWidget>();
     refs.rewardHolder = holder.Get<WidgetRect>();
+    hud.makeRewardModel = MakeRewardModel;
 
     Button& offer = AddButton(toast, "showAdButton", "", theme.accent, {560, 130});
     offer.Rectangle().Pin(Anchor::bottomLeft, {40, 28});

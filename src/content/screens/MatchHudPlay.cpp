@@ -20,7 +20,7 @@ const Color mordaxRed = Color::Hex(0xFF4B4B);
 constexpr const char* finGlyph = "\uf0d8";
 
 constexpr float rowHeight = 76;
-constexpr float boardWidth = 500;
+constexpr float boardWidth = 460;
 
 // A disc with a fin on it.
 ImageWidget& AddMordaxMark(SceneObject& parent, std::string name, float size) {
@@ -37,14 +37,14 @@ Entry AddStandingsRow(SceneObject& parent, std::string name, std::string rank, f
     TextWidget& place = AddHudText(texts, "rank", std::move(rank), theme.smallSize, {56, rowHeight});
     place.Rectangle().Pin(Anchor::left, {4, 0});
     place.color = theme.mutedText;
-    TextWidget& player = AddHudText(texts, "playerName", "", theme.smallSize * 1.1f, {270, rowHeight});
+    TextWidget& player = AddHudText(texts, "playerName", "", theme.smallSize * 1.1f, {230, rowHeight});
     player.alignment = Anchor::left;
     player.Rectangle().Pin(Anchor::left, {62, 0});
     TextWidget& score = AddHudText(texts, "playerScore", "", theme.smallSize * 1.1f, {110, rowHeight});
     score.alignment = Anchor::right;
     score.Rectangle().Pin(Anchor::right, {-6, 0});
     ImageWidget& mark = AddMordaxMark(texts, "mordaxIndicator", 44);
-    mark.Rectangle().Pin(Anchor::left, {330, 0});
+    mark.Rectangle().Pin(Anchor::left, {294, 0});
     mark.Object().SetActive(false);
     return {player, score, mark};
 }
@@ -59,13 +59,13 @@ void MatchHudParts::AddStandings(MatchUI& hud, SceneObject& canvas) {
     LeaderBoardView& view = board.Add<LeaderBoardView>();
     for (int rank = 0; rank < LeaderBoardView::topRows; ++rank)
         view.entries.push_back(AddStandingsRow(board, fmt::format("row{}", rank + 1), std::to_string(rank + 1),
-                                               -12 - rowHeight / 2 - rowHeight * static_cast<float>(rank)));
+                                               -12 - rowHeight * static_cast<float>(rank)));
     ImageWidget& rule = AddRoundedImage(board, "rule", theme.mutedText.WithAlpha(0.4f), 2);
     rule.Rectangle()
         .Stretch({}, {0, 1}, {1, 1})
         .SetSizeDelta({-40, 4})
-        .SetAnchoredPosition({0, -12 - rowHeight * 3 - 8});
-    Entry own = AddStandingsRow(board, "ownRow", Icons::user, -32 - rowHeight * 3.5f);
+        .SetAnchoredPosition({0, -12 - rowHeight * 3 - 10});
+    Entry own = AddStandingsRow(board, "ownRow", Icons::user, -32 - rowHeight * 3);
     own.PlayerName->Object().Parent()->FindChild("rank")->Get<TextWidget>().color = theme.mainAction;
     view.entries.push_back(own);
     hud.leaderboardPanel = view;

@@ -12,8 +12,9 @@ void ActionButton::OnStart() {
     Object().SetActive(Prefs::GetBool(settingKey));
     boatAction.action->clicked.Add(this, &ActionButton::BoatActionShoot);
     sharkAction.action->clicked.Add(this, &ActionButton::SharkActionBoost);
-    ResetBoatActionPoints();
+    // A match starts with a boat, and the meter shows the form of the last reset.
     ResetSharkActionPoints();
+    ResetBoatActionPoints();
 }
 
 void ActionButton::Reset(const ActionInfo& info, bool isShark) {
