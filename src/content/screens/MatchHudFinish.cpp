@@ -191,7 +191,7 @@ void AddExperience(MatchUI& hud, SceneObject& canvas) {
     TextWidget& label = offer.face->Object().FindChild("label")->Get<TextWidget>();
     label.text = fmt::format("{}  {}", Icons::video, Term("Txt_WatchForExp"));
     label.Rectangle().Stretch({.left = 140, .right = 20});
-    TextWidget& multiplier = AddHudText(offer.face->Object(), "scoreMultText", "x2", theme.buttonTextSize, {140, 110});
+    TextWidget& multiplier = AddHudText(offer.face->Object(), "scoreMultText", "", theme.buttonTextSize, {140, 110});
     multiplier.Rectangle().Pin(Anchor::left, {10, 0});
     multiplier.color = gold;
     refs.showAdButton = offer;
