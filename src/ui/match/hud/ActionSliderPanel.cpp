@@ -103,14 +103,17 @@ Routine ActionSliderPanel::CatchUp() {
 Routine ActionSliderPanel::PingPong() {
     float percent = 0;
     bool rising = true;
-    while (mainFill->fillAmount >= fillLimit && backgroundFill->color.a > 0) {
+    const auto isGlowing = [this] { return mainFill->fillAmount >= fillLimit && backgroundFill->color.a > 0; };
+    while (isGlowing()) {
+        co_await NextFrame();
+        if (!isGlowing())
+            break;
         if (rising && percent >= 1)
             rising = false;
         else if (!rising && percent <= 0)
             rising = true;
         percent += rising ? Time::Delta() : -Time::Delta();
         mainFill->color = Lerp(completePingColor, completePongColor, Clamp01(percent));
-        co_await NextFrame();
     }
 }
 
