@@ -36,9 +36,9 @@ TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, 
 }
 
 SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
-                       std::optional<Sound> sound, SharedAnimatorGraph graph) {
+                       std::optional<Sound> sound, const SharedAnimatorGraph& graph) {
     SceneObject& banner = AddRect(parent, EnumName(events), size).Pin(Anchor::center, position).Object();
-    banner.Add<Animator>(graph ? std::move(graph) : PopGraph());
+    banner.Add<Animator>(graph ? graph : PopGraph());
     if (sound)
         AddSoundOnWake(banner, *sound);
     banner.SetActive(false);
@@ -47,9 +47,10 @@ SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 
 }
 
 SceneObject& AddTitleBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
-                            std::string hint, Color color, std::optional<Sound> sound, SharedAnimatorGraph graph) {
+                            std::string hint, Color color, std::optional<Sound> sound,
+                            const SharedAnimatorGraph& graph) {
     const float height = hint.empty() ? 220 : 320;
-    SceneObject& banner = AddBanner(hud, parent, events, position, {1000, height}, sound, std::move(graph));
+    SceneObject& banner = AddBanner(hud, parent, events, position, {1000, height}, sound, graph);
     TextWidget& big = AddTitle(banner, "title", std::move(title), {1000, 220});
     big.color = color;
     big.Rectangle().Pin(Anchor::top);

@@ -22,11 +22,11 @@ TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, 
 // A banner of the HUD, named after its value and listed in the HUD's table: inactive until shown, and popping in each
 // time it is (or playing `graph` instead), with the sound if one is given.
 SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
-                       std::optional<Sound> sound = {}, SharedAnimatorGraph graph = {});
+                       std::optional<Sound> sound = {}, const SharedAnimatorGraph& graph = {});
 // A banner whose first child is a big title, with a smaller line under it when `hint` is not empty.
 SceneObject& AddTitleBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
                             std::string hint, Color color, std::optional<Sound> sound = {},
-                            SharedAnimatorGraph graph = {});
+                            const SharedAnimatorGraph& graph = {});
 
 void AddPlayBanners(MatchUI& hud, SceneObject& canvas);
 void AddFinish(MatchUI& hud, SceneObject& canvas);

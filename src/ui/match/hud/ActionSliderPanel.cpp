@@ -55,7 +55,7 @@ void ActionSliderPanel::OffsetAndScale() {
 }
 
 void ActionSliderPanel::SetTarget(Handle<SceneObject> newTarget) {
-    target = std::move(newTarget);
+    target = newTarget;
     follow.Stop();
     follow = Start(Follow());
 }

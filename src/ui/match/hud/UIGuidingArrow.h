@@ -32,7 +32,7 @@ public:
     bool isIphoneX = false;
 
     const Handle<SceneObject>& Target() const { return target; }
-    void SetTarget(Handle<SceneObject> newTarget) { target = std::move(newTarget); }
+    void SetTarget(Handle<SceneObject> newTarget) { target = newTarget; }
 
     void OnWake() override;
     void OnLateFrame() override;
