@@ -2,6 +2,7 @@
 
 #include "flow/config/GameConfig.h"
 #include "meta/progress/Progress.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -63,6 +64,14 @@ Routine MatchUI::ActivateAnimation(UiEvents events, float duration) {
     co_await Seconds(duration);
     if (banner)
         banner->SetActive(false);
+}
+
+void MatchUI::StartGameBanner(GameMode selectedMode) {
+    const bool isMordax = selectedMode == GameMode::SharkOnly;
+    const UiEvents banner = isMordax ? UiEvents::GameStartMordax : UiEvents::GameStart;
+    StartAnimation(banner, startBannerSeconds);
+    if (auto* animator = animationHolders.at(banner)->Find<Animator>())
+        animator->SetTrigger(isMordax ? "StartToastMordax" : "StartToast");
 }
 
 void MatchUI::StartScoreUp(float duration, int score) {

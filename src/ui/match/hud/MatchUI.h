@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/SliderValues.h"
+#include "flow/config/GameMode.h"
 #include "meta/services/RewardedAdReferences.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
@@ -28,6 +29,7 @@ struct GameConfig;
 class MatchUI : public Component {
 public:
     static constexpr float becomeMordaxSeconds = 1.5f;
+    static constexpr float startBannerSeconds = 10;
     static constexpr float lerpDelayAfterGame = 2.5f; // Before the bar first moves, so the board can be read.
     static constexpr float lerpDelay = 1;
 
@@ -59,6 +61,8 @@ public:
     // With a duration above 0 the banner hides itself after that many seconds of game time; otherwise it stays. Each
     // call runs on its own, so a banner shown again hides when the earlier call's time is up.
     void StartAnimation(UiEvents events, float duration);
+    // The banner that opens play, for the mode that the player chose: Mordax's own in SharkOnly, the hunt otherwise.
+    void StartGameBanner(GameMode selectedMode);
     void StartScoreUp(float duration, int score);
     void StarKillShot(float duration, int score);
     void BecomeMordax(const std::string& playerName, Color playerColor);

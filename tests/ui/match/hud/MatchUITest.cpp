@@ -8,6 +8,7 @@
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "meta/services/RewardedAdManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Settings.h"
 #include "platform/widgets/Button.h"
@@ -91,6 +92,22 @@ TEST_F(MatchUITest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFirs
     EXPECT_FALSE(Banner(UiEvents::MinuteLeft).IsActive());
     RunFor(100);
     EXPECT_TRUE(Banner(UiEvents::SizeUpBoat).IsActive());
+}
+
+TEST_F(MatchUITest, TheStartBannerFollowsTheChosenMode) {
+    for (const GameMode mode : {GameMode::Classic, GameMode::SharkOnly, GameMode::BoatOnly}) {
+        SCOPED_TRACE(EnumName(mode));
+        hud->StartGameBanner(mode);
+        const bool isMordax = mode == GameMode::SharkOnly;
+        EXPECT_EQ(Banner(UiEvents::GameStartMordax).IsActive(), isMordax);
+        EXPECT_EQ(Banner(UiEvents::GameStart).IsActive(), !isMordax);
+        RunFor(0.5); // The toast carries the banner off, out of the way of play.
+        EXPECT_EQ(Banner(isMordax ? UiEvents::GameStartMordax : UiEvents::GameStart).Get<Animator>().StateName(),
+                  "Toast");
+        RunFor(MatchUI::startBannerSeconds);
+        EXPECT_FALSE(Banner(UiEvents::GameStartMordax).IsActive());
+        EXPECT_FALSE(Banner(UiEvents::GameStart).IsActive());
+    }
 }
 
 TEST_F(MatchUITest, PopUpsAreCopiesThatEachLastTheirOwnTime) {
