@@ -5,8 +5,10 @@
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
 #include "content/sounds/Sounds.h"
+#include "flow/launcher/Match.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
+#include "platform/data/DataFile.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
@@ -44,10 +46,19 @@ void AddLobbyShark(Scene& scene) {
     });
 }
 
+// The match launcher wakes right after the services: it starts the login that the lobby waits for.
+void AddMatch(Scene& scene) {
+    scene.Add("Match").AddWith<Match>([](Match& match) {
+        match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
+        match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
+    });
+}
+
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
     AddServicesInitializer(scene);
+    AddMatch(scene);
     AddSeaView(scene);
     AddLobbyShark(scene);
 
