@@ -7,7 +7,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@ TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, 
     return label;
 }
 
-SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
+SceneObject& AddBanner(MatchHud& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
                        std::optional<Sound> sound, const SharedAnimatorGraph& graph) {
     SceneObject& banner = AddRect(parent, EnumName(events), size).Pin(Anchor::center, position).Object();
     banner.Add<Animator>(graph ? graph : PopGraph());
@@ -46,7 +46,7 @@ SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 
     return banner;
 }
 
-SceneObject& AddTitleBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
+SceneObject& AddTitleBanner(MatchHud& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
                             std::string hint, Color color, std::optional<Sound> sound,
                             const SharedAnimatorGraph& graph) {
     const float height = hint.empty() ? 220 : 320;
@@ -65,12 +65,12 @@ SceneObject& AddTitleBanner(MatchUI& hud, SceneObject& parent, UiEvents events, 
 
 using namespace MatchHudParts;
 
-MatchUI& AddMatchHud(SceneObject& parent) {
+MatchHud& AddMatchHud(SceneObject& parent) {
     SceneObject& root = parent.AddChild("matchHud");
     root.SetActive(false);
     root.Add<WidgetRect>();
     AddScreenCanvas(root, 20);
-    MatchUI& hud = root.AddWith<MatchUI>([](MatchUI& made) {
+    MatchHud& hud = root.AddWith<MatchHud>([](MatchHud& made) {
         made.config = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
     });
 

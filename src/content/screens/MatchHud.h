@@ -2,13 +2,13 @@
 
 #include "platform/scene/Template.h"
 
-class MatchUI;
+class MatchHud;
 class SceneObject;
 
 // The heads-up display of a networked match on a canvas of its own under `parent`, inactive until a match launches:
 // the clock, the standings, the action buttons, the Mordax pointer, every banner and the board that the match ends
 // on. Only buttons take the pointer, so that the joystick works under all of it.
-MatchUI& AddMatchHud(SceneObject& parent);
+MatchHud& AddMatchHud(SceneObject& parent);
 
 // The action meter that the own avatar lays on the water under itself.
 Template ActionArcTemplate();

@@ -4,7 +4,7 @@
 #include "content/sounds/Sounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/widgets/Icons.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 using namespace MatchHudParts;
 
@@ -28,7 +28,7 @@ SharedAnimatorGraph ToastAwayGraph(const std::string& trigger) {
 }
 
 // Bars above and below the sea during the countdown, sliding away when play starts.
-void AddLetterbox(MatchUI& hud, SceneObject& canvas) {
+void AddLetterbox(MatchHud& hud, SceneObject& canvas) {
     SceneObject& letterbox = canvas.AddChild(EnumName(UiEvents::Letterbox));
     letterbox.Add<WidgetRect>().Stretch();
     const float bar = 200;
@@ -50,7 +50,7 @@ void AddLetterbox(MatchUI& hud, SceneObject& canvas) {
     hud.animHolders.push_back({UiEvents::Letterbox, letterbox});
 }
 
-void AddCountdown(MatchUI& hud, SceneObject& canvas) {
+void AddCountdown(MatchHud& hud, SceneObject& canvas) {
     SceneObject& banner = AddBanner(hud, canvas, UiEvents::StartTimer, {0, 160}, {600, 420});
     TextWidget& count = AddHudText(banner, "startTimerText", "", 340, {600, 420});
     count.color = gold;
@@ -61,7 +61,7 @@ void AddCountdown(MatchUI& hud, SceneObject& canvas) {
     go.Get<WidgetRect>().SetSizeDelta({1000, 220});
 }
 
-void AddFingerDrag(MatchUI& hud, SceneObject& canvas) {
+void AddFingerDrag(MatchHud& hud, SceneObject& canvas) {
     static const SharedAnimatorGraph graph =
         AnimatorGraph()
             .State("Show", AnimationClip()
@@ -81,7 +81,7 @@ void AddFingerDrag(MatchUI& hud, SceneObject& canvas) {
     line.Rectangle().Pin(Anchor::bottom);
 }
 
-void AddClockWarnings(MatchUI& hud, SceneObject& canvas) {
+void AddClockWarnings(MatchHud& hud, SceneObject& canvas) {
     const std::pair<UiEvents, const char*> warnings[] = {
         {UiEvents::MinuteLeft, "Txt_MinuteLeft"},
         {UiEvents::HalfMinuteLeft, "Txt_HalfMinuteLeft"},
@@ -104,7 +104,7 @@ void AddClockWarnings(MatchUI& hud, SceneObject& canvas) {
     seconds.Object().Add<Animator>(beat);
 }
 
-void AddKnockOuts(MatchUI& hud, SceneObject& canvas) {
+void AddKnockOuts(MatchHud& hud, SceneObject& canvas) {
     AddTitleBanner(hud, canvas, UiEvents::Shipwrecked, {0, 360}, Term("Txt_Shipwrecked"), "", theme.danger,
                    Sound::Banner);
     AddTitleBanner(hud, canvas, UiEvents::Eaten, {0, 360}, Term("Txt_Eaten"), "", mordaxRed, Sound::Banner);
@@ -121,7 +121,7 @@ void AddKnockOuts(MatchUI& hud, SceneObject& canvas) {
     AddTitleBanner(hud, canvas, UiEvents::RespawnGo, {0, 40}, Term("Txt_RespawnGo"), "", gold);
 }
 
-void AddRoleBanners(MatchUI& hud, SceneObject& canvas) {
+void AddRoleBanners(MatchHud& hud, SceneObject& canvas) {
     AddTitleBanner(hud, canvas, UiEvents::GameStart, {0, 480}, Term("Txt_GameStart"), Term("Txt_GameStartHint"),
                    theme.mainAction, Sound::Go, ToastAwayGraph("StartToast"));
     AddTitleBanner(hud, canvas, UiEvents::GameStartMordax, {0, 480}, Term("Txt_GameStartMordax"),
@@ -147,7 +147,7 @@ void AddRoleBanners(MatchUI& hud, SceneObject& canvas) {
 }
 
 // A pop-up of points: a template that the HUD copies for each score, never shown itself.
-void AddPopUp(MatchUI& hud, SceneObject& toasts, UiEvents events, float textSize, Color color) {
+void AddPopUp(MatchHud& hud, SceneObject& toasts, UiEvents events, float textSize, Color color) {
     const Template popUp(EnumName(events), [=](SceneObject& root) {
         root.Add<WidgetRect>().Pin(Anchor::center, {0, 240}).SetSizeDelta({1000, textSize * 1.6f});
         TextWidget& text = AddHudText(root, "text", "", textSize, {1000, textSize * 1.6f});
@@ -166,7 +166,7 @@ void AddPopUp(MatchUI& hud, SceneObject& toasts, UiEvents events, float textSize
 
 } // namespace
 
-void MatchHudParts::AddPlayBanners(MatchUI& hud, SceneObject& canvas) {
+void MatchHudParts::AddPlayBanners(MatchHud& hud, SceneObject& canvas) {
     AddLetterbox(hud, canvas);
     AddFingerDrag(hud, canvas);
     AddClockWarnings(hud, canvas);

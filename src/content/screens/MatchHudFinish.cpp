@@ -10,7 +10,7 @@
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ModelWidget.h"
 #include "ui/match/hud/FinishLeaderboardEntry.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 using namespace MatchHudParts;
 
@@ -43,7 +43,7 @@ SharedAnimatorGraph TriggeredGraph(const std::string& trigger, float delay) {
         .Share();
 }
 
-void AddResult(MatchUI& hud, SceneObject& canvas, UiEvents events, const char* title, const char* hint, Color color,
+void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* title, const char* hint, Color color,
                Sound sound) {
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
     banner.Get<WidgetRect>().Stretch();
@@ -92,7 +92,7 @@ Template FinishEntryTemplate() {
             }};
 }
 
-void AddBoard(MatchUI& hud, SceneObject& canvas) {
+void AddBoard(MatchHud& hud, SceneObject& canvas) {
     const float height = finishRowHeight * 8 + 6 * 7 + 130;
     SceneObject& board = canvas.AddChild(EnumName(UiEvents::FinishLeaderBoard));
     board.Add<WidgetRect>().Pin(Anchor::center, {0, 80}).SetSizeDelta({boardWidth, height});
@@ -149,7 +149,7 @@ SceneObject* MakeRewardModel(SceneObject& holder, const std::string& skinPath) {
 }
 
 // The bar toward the next reward, the reward's model, and the offer to multiply this match's experience.
-void AddExperience(MatchUI& hud, SceneObject& canvas) {
+void AddExperience(MatchHud& hud, SceneObject& canvas) {
     SceneObject& toast = AddBanner(hud, canvas, UiEvents::RewardedAdToast, {0, -455}, {960, 330});
     ImageWidget& panel = AddRoundedImage(toast, "panel", theme.panel, theme.panelRadius);
     panel.lowerTint = Color::white.Shaded(0.9f);
@@ -184,6 +184,7 @@ void AddExperience(MatchUI& hud, SceneObject& canvas) {
     SceneObject& holder = AddRect(reward, "rewardHolder", {260, 180}).Pin(Anchor::bottom).Object();
     holder.Add<ModelWidget>();
     refs.rewardHolder = holder.Get<WidgetRect>();
+    hud.rewardHolder = holder;
     hud.makeRewardModel = MakeRewardModel;
 
     Button& offer = AddButton(toast, "showAdButton", "", theme.accent, {560, 130});
@@ -204,13 +205,13 @@ void AddExperience(MatchUI& hud, SceneObject& canvas) {
     refs.rewardAmount = amount;
 }
 
-void AddContinue(MatchUI& hud, SceneObject& canvas) {
+void AddContinue(MatchHud& hud, SceneObject& canvas) {
     SceneObject& banner = AddBanner(hud, canvas, UiEvents::Continue, {0, -760}, {720, 170}, Sound::Banner);
     Button& button = AddMainButton(banner, "continueButton", Term("Txt_Continue"), Icons::play, {720, 0});
     hud.continueButton = button;
 }
 
-void AddStartBoost(MatchUI& hud, SceneObject& canvas) {
+void AddStartBoost(MatchHud& hud, SceneObject& canvas) {
     Button& boost =
         AddMainButton(canvas, "singlePlayerStartBoostButton", Term("Txt_StartBoost"), Icons::video, {720, 0});
     boost.Rectangle().Pin(Anchor::center, {0, -300});
@@ -225,7 +226,7 @@ void AddStartBoost(MatchUI& hud, SceneObject& canvas) {
 
 } // namespace
 
-void MatchHudParts::AddFinish(MatchUI& hud, SceneObject& canvas) {
+void MatchHudParts::AddFinish(MatchHud& hud, SceneObject& canvas) {
     AddStartBoost(hud, canvas);
     AddResult(hud, canvas, UiEvents::WinBoat, "Txt_WinBoat", "Txt_WinBoatHint", gold, Sound::Win);
     AddResult(hud, canvas, UiEvents::WinShark, "Txt_WinShark", "Txt_WinSharkHint", gold, Sound::Win);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-class MatchUI;
+class MatchHud;
 enum class Sound;
 
 // The pieces that the match HUD is put together from.
@@ -21,17 +21,17 @@ TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, 
 
 // A banner of the HUD, named after its value and listed in the HUD's table: inactive until shown, and popping in each
 // time it is (or playing `graph` instead), with the sound if one is given.
-SceneObject& AddBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
+SceneObject& AddBanner(MatchHud& hud, SceneObject& parent, UiEvents events, Vec2 position, Vec2 size,
                        std::optional<Sound> sound = {}, const SharedAnimatorGraph& graph = {});
 // A banner whose first child is a big title, with a smaller line under it when `hint` is not empty.
-SceneObject& AddTitleBanner(MatchUI& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
+SceneObject& AddTitleBanner(MatchHud& hud, SceneObject& parent, UiEvents events, Vec2 position, std::string title,
                             std::string hint, Color color, std::optional<Sound> sound = {},
                             const SharedAnimatorGraph& graph = {});
 
-void AddPlayBanners(MatchUI& hud, SceneObject& canvas);
-void AddFinish(MatchUI& hud, SceneObject& canvas);
-void AddStandings(MatchUI& hud, SceneObject& canvas);
-void AddActionButtons(MatchUI& hud, SceneObject& canvas);
+void AddPlayBanners(MatchHud& hud, SceneObject& canvas);
+void AddFinish(MatchHud& hud, SceneObject& canvas);
+void AddStandings(MatchHud& hud, SceneObject& canvas);
+void AddActionButtons(MatchHud& hud, SceneObject& canvas);
 void AddPointer(SceneObject& canvas);
 
 } // namespace MatchHudParts

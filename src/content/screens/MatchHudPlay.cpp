@@ -4,7 +4,7 @@
 #include "platform/widgets/Icons.h"
 #include "ui/match/hud/ActionButton.h"
 #include "ui/match/hud/LeaderBoardView.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 #include "ui/match/hud/UIGuidingArrow.h"
 
 #include <fmt/format.h>
@@ -51,7 +51,7 @@ Entry AddStandingsRow(SceneObject& parent, std::string name, std::string rank, f
 
 } // namespace
 
-void MatchHudParts::AddStandings(MatchUI& hud, SceneObject& canvas) {
+void MatchHudParts::AddStandings(MatchHud& hud, SceneObject& canvas) {
     const float height = rowHeight * 4 + 44;
     SceneObject& board = AddRect(canvas, "leaderboardPanel", {boardWidth, height}).Object();
     board.Get<WidgetRect>().Pin(Anchor::topLeft, {24, -24});
@@ -71,7 +71,7 @@ void MatchHudParts::AddStandings(MatchUI& hud, SceneObject& canvas) {
     hud.leaderboardPanel = view;
 }
 
-void MatchHudParts::AddActionButtons(MatchUI& hud, SceneObject& canvas) {
+void MatchHudParts::AddActionButtons(MatchHud& hud, SceneObject& canvas) {
     SceneObject& panel = AddRect(canvas, "actionButtons", {300, 340}).Pin(Anchor::bottomRight, {-40, 60}).Object();
     ActionButton& buttons = panel.Add<ActionButton>();
     const auto addAction = [&](std::string name, const char* icon, std::string label, Color color) {

@@ -17,7 +17,7 @@
 #include "ui/match/hud/ActionButton.h"
 #include "ui/match/hud/ActionSliderPanel.h"
 #include "ui/match/hud/LeaderBoardView.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 #include "ui/match/hud/UIGuidingArrow.h"
 
 #include <cstdlib>
@@ -118,7 +118,7 @@ protected:
     SceneObject* boat = nullptr;
     SceneObject* shark = nullptr;
     SceneObject* arc = nullptr;
-    MatchUI* hud = nullptr;
+    MatchHud* hud = nullptr;
     std::unique_ptr<NetObject> made;
     GameState* state = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
 #include "ui/match/hud/ActionSliderPanel.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
     const ActionInfo& Boat() { return buttons().boatAction; }
     const ActionInfo& Shark() { return buttons().sharkAction; }
 
-    MatchUI* hud = nullptr;
+    MatchHud* hud = nullptr;
     SceneObject* avatar = nullptr;
     ActionSliderPanel* arc = nullptr;
     bool isControlledHere = true;

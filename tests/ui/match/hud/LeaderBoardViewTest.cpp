@@ -5,7 +5,7 @@
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 class LeaderBoardViewTest : public EngineTest {
 protected:
     LeaderBoardViewTest() {
-        MatchUI& hud = AddMatchHud(SceneObject::Create("menu"));
+        MatchHud& hud = AddMatchHud(SceneObject::Create("menu"));
         hud.ShowMatchHUD();
         board = &*hud.leaderboardPanel;
         made = TypeFactory<GameState>::Instance().Create();

@@ -6,7 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
         eye.SetPosition({0, 100, -60});
         eye.SetRotation(Quat::Euler(57, 0, 0));
         eye.Add<Camera>().fieldOfView = 80;
-        MatchUI& hud = AddMatchHud(SceneObject::Create("menu"));
+        MatchHud& hud = AddMatchHud(SceneObject::Create("menu"));
         hud.ShowMatchHUD();
         arrow = &hud.Object().FindChild("offScreenPointer")->Get<UIGuidingArrow>();
         target = &SceneObject::Create("shark");

@@ -2,6 +2,7 @@
 
 #include "core/ui/SliderValues.h"
 #include "flow/config/GameMode.h"
+#include "flow/launcher/MatchPeers.h"
 #include "meta/services/RewardedAdReferences.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
@@ -22,11 +23,13 @@ class TextWidget;
 struct Achievement;
 struct GameConfig;
 
-// The heads-up display of a networked match. It decides nothing: the match flow and the avatars show its banners and
-// pop-ups, write its clock and countdowns, and fill the board that the match ends on. Its one piece of logic is the
-// offer at the end of a match to multiply the experience just earned by watching an ad, with the experience bar
-// running toward the next reward.
-class MatchUI : public Component {
+// The heads-up display of a networked match, the MatchUI that the launcher drives. It decides nothing: the match flow
+// and the avatars show its banners and pop-ups, write its clock and countdowns, and fill the board that the match ends
+// on. Its one piece of logic is the offer at the end of a match to multiply the experience just earned by watching an
+// ad, with the experience bar running toward the next reward.
+//
+// The launcher's continueButton leaves the finished match; its rewardHolder is the object of the panel's holder.
+class MatchHud final : public MatchUI {
 public:
     static constexpr float becomeMordaxSeconds = 1.5f;
     static constexpr float startBannerSeconds = 10;
@@ -39,7 +42,6 @@ public:
     Handle<ActionButton> action;
     Handle<CanvasGroup> blood; // A red veil whose alpha the match flow sets from Mordax's health.
     std::shared_ptr<const GameConfig> config;
-    Handle<Button> continueButton;
     Handle<Button> singlePlayerStartBoostButton, singlePlayerNoStartBoostButton;
     RewardedAdReferences rewardedAdReferences;
     std::vector<AnimationHolder> animHolders; // Each value at most once.
@@ -55,7 +57,7 @@ public:
     void OnWake() override;
     void OnEnd() override;
 
-    void ShowMatchHUD();
+    void ShowMatchHUD() override;
     void HideMatchHUD();
 
     // With a duration above 0 the banner hides itself after that many seconds of game time; otherwise it stays. Each
@@ -75,10 +77,10 @@ public:
     // end is 0 past the last reward.
     void CalcXPValues(int currXP);
 
-    void ShowPromoStartButtons(Action onUsePromo, Action onIgnorePromo);
-    void DisablePromoStartButtons();
-    void HidePromoStartButtons();
-    void ShowContinueButton(Action onContinue);
+    void ShowPromoStartButtons(Action onUsePromo, Action onIgnorePromo) override;
+    void DisablePromoStartButtons() override;
+    void HidePromoStartButtons() override;
+    void ShowContinueButton(Action onContinue) override;
 
 private:
     Routine ActivateAnimation(UiEvents events, float duration);

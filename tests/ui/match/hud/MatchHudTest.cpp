@@ -1,4 +1,4 @@
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include "content/screens/MatchHud.h"
 #include "core/settings/Prefs.h"
@@ -22,9 +22,9 @@ namespace {
 
 // The match HUD as the game builds it, over the services that its experience panel reads, with milestones of its own:
 // 100, 300 and 600 experience.
-class MatchUITest : public EngineTest {
+class MatchHudTest : public EngineTest {
 protected:
-    MatchUITest() {
+    MatchHudTest() {
         Progress::InventoryIds->clear();
         services = &Spawn("Services", [](SceneObject& object) {
             object.Add<Progress>();
@@ -78,10 +78,10 @@ protected:
     SceneObject& RewardHolder() { return hud->rewardedAdReferences.rewardHolder->Object(); }
 
     SceneObject* services = nullptr;
-    MatchUI* hud = nullptr;
+    MatchHud* hud = nullptr;
 };
 
-TEST_F(MatchUITest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFirstCall) {
+TEST_F(MatchHudTest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFirstCall) {
     hud->StartAnimation(UiEvents::SizeUpBoat, 0);
     hud->StartAnimation(UiEvents::MinuteLeft, 1.33f);
     RunFor(1);
@@ -94,7 +94,7 @@ TEST_F(MatchUITest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFirs
     EXPECT_TRUE(Banner(UiEvents::SizeUpBoat).IsActive());
 }
 
-TEST_F(MatchUITest, TheStartBannerFollowsTheChosenMode) {
+TEST_F(MatchHudTest, TheStartBannerFollowsTheChosenMode) {
     for (const GameMode mode : {GameMode::Classic, GameMode::SharkOnly, GameMode::BoatOnly}) {
         SCOPED_TRACE(EnumName(mode));
         hud->StartGameBanner(mode);
@@ -104,13 +104,13 @@ TEST_F(MatchUITest, TheStartBannerFollowsTheChosenMode) {
         RunFor(0.5); // The toast carries the banner off, out of the way of play.
         EXPECT_EQ(Banner(isMordax ? UiEvents::GameStartMordax : UiEvents::GameStart).Get<Animator>().StateName(),
                   "Toast");
-        RunFor(MatchUI::startBannerSeconds);
+        RunFor(MatchHud::startBannerSeconds);
         EXPECT_FALSE(Banner(UiEvents::GameStartMordax).IsActive());
         EXPECT_FALSE(Banner(UiEvents::GameStart).IsActive());
     }
 }
 
-TEST_F(MatchUITest, PopUpsAreCopiesThatEachLastTheirOwnTime) {
+TEST_F(MatchHudTest, PopUpsAreCopiesThatEachLastTheirOwnTime) {
     hud->StartScoreUp(1, 10);
     RunFor(0.5);
     hud->StarKillShot(2.5f, 300);
@@ -126,7 +126,7 @@ TEST_F(MatchUITest, PopUpsAreCopiesThatEachLastTheirOwnTime) {
     EXPECT_FALSE(Banner(UiEvents::scoreUp).IsActiveSelf()); // The template itself is never shown.
 }
 
-TEST_F(MatchUITest, TheNewMordaxIsNamedInItsColourForAMoment) {
+TEST_F(MatchHudTest, TheNewMordaxIsNamedInItsColourForAMoment) {
     const Color teal = Color::Hex(0x18FFFF);
     hud->BecomeMordax("Rusty", teal);
     const TextWidget& line = Banner(UiEvents::NewMordax).Child(0).Get<TextWidget>();
@@ -138,24 +138,24 @@ TEST_F(MatchUITest, TheNewMordaxIsNamedInItsColourForAMoment) {
     EXPECT_FALSE(Banner(UiEvents::NewMordax).IsActive());
 }
 
-TEST_F(MatchUITest, ABannerThatIsNotListedIsReportedAndTheRestGoesOn) {
+TEST_F(MatchHudTest, ABannerThatIsNotListedIsReportedAndTheRestGoesOn) {
     hud->StartAnimation(UiEvents::Achievement, 1); // The achievement toast keeps its own table.
     EXPECT_TRUE(Logged("map::at"));
     hud->StartAnimation(UiEvents::TenLeft, 1.33f);
     EXPECT_TRUE(Banner(UiEvents::TenLeft).IsActive());
 }
 
-TEST_F(MatchUITest, TheMultiplierIsShownAndABannerListedTwiceStopsTheWake) {
+TEST_F(MatchHudTest, TheMultiplierIsShownAndABannerListedTwiceStopsTheWake) {
     EXPECT_EQ(hud->rewardedAdReferences.scoreMultText->text, "x2");
 
-    MatchUI& broken = AddMatchHud(SceneObject::Create("other"));
+    MatchHud& broken = AddMatchHud(SceneObject::Create("other"));
     broken.animHolders.push_back(broken.animHolders.front());
     broken.ShowMatchHUD();
     EXPECT_TRUE(Logged("listed twice"));
     EXPECT_EQ(broken.rewardedAdReferences.scoreMultText->text, "");
 }
 
-TEST_F(MatchUITest, FinishRowsFollowInCallOrderAndOnlyTheOwnRowShowsTheAdRemovalDouble) {
+TEST_F(MatchHudTest, FinishRowsFollowInCallOrderAndOnlyTheOwnRowShowsTheAdRemovalDouble) {
     for (const bool ownsAdRemoval : {false, true}) {
         SCOPED_TRACE(ownsAdRemoval);
         Progress::InventoryIds->clear();
@@ -176,7 +176,7 @@ TEST_F(MatchUITest, FinishRowsFollowInCallOrderAndOnlyTheOwnRowShowsTheAdRemoval
     }
 }
 
-TEST_F(MatchUITest, TheStartBoostButtonsAreBoundDisabledAndCleared) {
+TEST_F(MatchHudTest, TheStartBoostButtonsAreBoundDisabledAndCleared) {
     int used = 0, ignored = 0;
     hud->ShowPromoStartButtons([&] { ++used; }, [&] { ++ignored; });
     EXPECT_TRUE(hud->singlePlayerStartBoostButton->Object().IsActive());
@@ -193,7 +193,7 @@ TEST_F(MatchUITest, TheStartBoostButtonsAreBoundDisabledAndCleared) {
     EXPECT_EQ(used, 1);
 }
 
-TEST_F(MatchUITest, ContinueShowsAfterItsDelay) {
+TEST_F(MatchHudTest, ContinueShowsAfterItsDelay) {
     int continued = 0;
     hud->ShowContinueButton([&] { ++continued; });
     RunFor(hud->config->gameData.Match.continueDelay - 0.1);
@@ -204,7 +204,7 @@ TEST_F(MatchUITest, ContinueShowsAfterItsDelay) {
     EXPECT_EQ(continued, 1);
 }
 
-TEST_F(MatchUITest, TheBandRunsFromTheLastOwnedMilestoneReachedToTheNextRewardNotOwned) {
+TEST_F(MatchHudTest, TheBandRunsFromTheLastOwnedMilestoneReachedToTheNextRewardNotOwned) {
     struct Case {
         std::initializer_list<CatalogID> owned;
         int experience;
@@ -230,7 +230,7 @@ TEST_F(MatchUITest, TheBandRunsFromTheLastOwnedMilestoneReachedToTheNextRewardNo
     }
 }
 
-TEST_F(MatchUITest, TheBarShowsTheShareOfTheBandAndTheNextRewardsModel) {
+TEST_F(MatchHudTest, TheBarShowsTheShareOfTheBandAndTheNextRewardsModel) {
     Own({CatalogID::_03454_boatskin01_motor_tier01, CatalogID::_03454_sharkskin06_tiger_tier01});
     progress().Experience.Set(350);
     hud->UpdateRewardedAdUI(true, false, 0);
@@ -244,7 +244,7 @@ TEST_F(MatchUITest, TheBarShowsTheShareOfTheBandAndTheNextRewardsModel) {
     EXPECT_EQ(RewardHolder().Child(0).LocalScale(), Vec3::one * 8);
 }
 
-TEST_F(MatchUITest, PastTheLastRewardTheBarStandsFullAndStill) {
+TEST_F(MatchHudTest, PastTheLastRewardTheBarStandsFullAndStill) {
     Own({CatalogID::_03454_boatskin01_motor_tier01, CatalogID::_03454_sharkskin06_tiger_tier01,
          CatalogID::_03454_boatskin02_racing_tier01});
     progress().Experience.Set(700);
@@ -258,25 +258,25 @@ TEST_F(MatchUITest, PastTheLastRewardTheBarStandsFullAndStill) {
     EXPECT_EQ(panel.xpSlider->Value(), 1);
 }
 
-TEST_F(MatchUITest, AFilledBandTakesItsModelAwayAndGoesOnFromWhereItEnded) {
+TEST_F(MatchHudTest, AFilledBandTakesItsModelAwayAndGoesOnFromWhereItEnded) {
     Own({CatalogID::_03454_boatskin01_motor_tier01});
     progress().Experience.Set(250);
     hud->UpdateRewardedAdUI(true, false, 0);
     EXPECT_EQ(RewardHolder().Child(0).name, "Tiger");
     EXPECT_EQ(RewardHolder().Child(0).LocalScale(), Vec3::one * 85);
     progress().Experience.Set(350); // The match's gain has just been paid.
-    RunFor(MatchUI::lerpDelayAfterGame + hud->rewardedAdReferences.sliderLerpDuration + 0.1);
+    RunFor(MatchHud::lerpDelayAfterGame + hud->rewardedAdReferences.sliderLerpDuration + 0.1);
     // The band to 300 is full; the next one starts where the last owned milestone left it.
     RunFor(0.1);
     EXPECT_EQ(hud->xpValues.prevVal, 100);
     EXPECT_EQ(hud->xpValues.nextVal, 600);
     ASSERT_EQ(RewardHolder().ChildCount(), 1);
     EXPECT_EQ(RewardHolder().Child(0).name, "RacingBoat");
-    RunFor(MatchUI::lerpDelay + hud->rewardedAdReferences.sliderLerpDuration + 0.1);
+    RunFor(MatchHud::lerpDelay + hud->rewardedAdReferences.sliderLerpDuration + 0.1);
     EXPECT_NEAR(hud->rewardedAdReferences.xpSlider->Value(), 250.0f / 500, 1e-3f);
 }
 
-TEST_F(MatchUITest, TheAdMultipliesTheLastGain) {
+TEST_F(MatchHudTest, TheAdMultipliesTheLastGain) {
     Engine::Get<Settings>().Set("platform", "editor"); // Where no ad shows and the reward is paid at once.
     progress().Experience.Set(350);
     Prefs::SetInt("LastSPGained", 40);
@@ -288,7 +288,7 @@ TEST_F(MatchUITest, TheAdMultipliesTheLastGain) {
     EXPECT_TRUE(hud->continueButton->interactable);
 }
 
-TEST_F(MatchUITest, AnAdThatCannotShowPaysNothingAndLeavesContinueUsable) {
+TEST_F(MatchHudTest, AnAdThatCannotShowPaysNothingAndLeavesContinueUsable) {
     progress().Experience.Set(350);
     Prefs::SetInt("LastSPGained", 40);
     hud->rewardedAdReferences.showAdButton->clicked.Invoke();

@@ -14,7 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
 
@@ -52,7 +52,7 @@ float BandShare(const SliderValues& band, int experience) {
 
 } // namespace
 
-void MatchUI::CalcXPValues(int currXP) {
+void MatchHud::CalcXPValues(int currXP) {
     int start = 0, end = 0;
     for (const Achievement* milestone : Milestones()) {
         const bool isOwned = IsOwned(*milestone);
@@ -66,7 +66,7 @@ void MatchUI::CalcXPValues(int currXP) {
     xpValues = {start, end};
 }
 
-void MatchUI::UpdateRewardedAdUI(bool updateRewardSlider, bool wentOver, int oldXP) {
+void MatchHud::UpdateRewardedAdUI(bool updateRewardSlider, bool wentOver, int oldXP) {
     RewardedAdReferences& panel = rewardedAdReferences;
     if (!wentOver)
         oldXP = CurrentExperience();
@@ -102,7 +102,7 @@ void MatchUI::UpdateRewardedAdUI(bool updateRewardSlider, bool wentOver, int old
         PlaceRewardModel(*milestone);
 }
 
-void MatchUI::PlaceRewardModel(const Achievement& milestone) {
+void MatchHud::PlaceRewardModel(const Achievement& milestone) {
     if (!makeRewardModel)
         return;
     SceneObject* model = makeRewardModel(rewardedAdReferences.rewardHolder->Object(),
@@ -120,7 +120,7 @@ void MatchUI::PlaceRewardModel(const Achievement& milestone) {
     }
 }
 
-Routine MatchUI::LerpXPSlider(bool updateRewardSlider, float delay) {
+Routine MatchHud::LerpXPSlider(bool updateRewardSlider, float delay) {
     co_await Seconds(delay);
     RewardedAdReferences& panel = rewardedAdReferences;
     const int experience = CurrentExperience();
@@ -153,7 +153,7 @@ Routine MatchUI::LerpXPSlider(bool updateRewardSlider, float delay) {
     UpdateRewardedAdUI(updateRewardSlider, true, xpValues.nextVal);
 }
 
-void MatchUI::ShowRewardedAd() {
+void MatchHud::ShowRewardedAd() {
     if (Engine::Get<Device>().RunsOn() == Platform::Editor) {
         OnRewardedAdClosed();
         return;
@@ -161,19 +161,19 @@ void MatchUI::ShowRewardedAd() {
     Ads* ads = Service::GetAds();
     if (!ads)
         return;
-    ads->RewardedVideoAdClosed.Add(this, &MatchUI::OnRewardedAdClosed);
-    ads->RewardedVideoAdShowFailed.Add(this, &MatchUI::ReEnableContinue);
+    ads->RewardedVideoAdClosed.Add(this, &MatchHud::OnRewardedAdClosed);
+    ads->RewardedVideoAdShowFailed.Add(this, &MatchHud::ReEnableContinue);
     continueButton->interactable = false;
     if (!ads->ShowRewardedVideoAd())
         ReEnableContinue();
 }
 
-void MatchUI::ReEnableContinue() {
+void MatchHud::ReEnableContinue() {
     RemoveAdHandlers();
     continueButton->interactable = true;
 }
 
-void MatchUI::OnRewardedAdClosed() {
+void MatchHud::OnRewardedAdClosed() {
     const int last = Prefs::GetInt("LastSPGained");
     const float reward = AdReward();
     rewardedAdReferences.showAdButton->Object().SetActive(false);
@@ -187,9 +187,9 @@ void MatchUI::OnRewardedAdClosed() {
     continueButton->interactable = true;
 }
 
-void MatchUI::RemoveAdHandlers() {
+void MatchHud::RemoveAdHandlers() {
     if (Ads* ads = Service::GetAds()) {
-        ads->RewardedVideoAdClosed.Remove(this, &MatchUI::OnRewardedAdClosed);
-        ads->RewardedVideoAdShowFailed.Remove(this, &MatchUI::ReEnableContinue);
+        ads->RewardedVideoAdClosed.Remove(this, &MatchHud::OnRewardedAdClosed);
+        ads->RewardedVideoAdShowFailed.Remove(this, &MatchHud::ReEnableContinue);
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/match/hud/MatchUI.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include "flow/config/GameConfig.h"
 #include "meta/progress/Progress.h"
@@ -29,34 +29,34 @@ TextWidget* FirstChildText(SceneObject& object) {
 
 } // namespace
 
-void MatchUI::OnWake() {
+void MatchHud::OnWake() {
     xpValues = {};
     animationHolders.clear();
     for (const AnimationHolder& holder : animHolders)
         if (!animationHolders.emplace(holder.events, holder.animation).second)
             throw std::logic_error(fmt::format("the banner {} is listed twice", EnumName(holder.events)));
-    rewardedAdReferences.showAdButton->clicked.Add(this, &MatchUI::ShowRewardedAd);
+    rewardedAdReferences.showAdButton->clicked.Add(this, &MatchHud::ShowRewardedAd);
     const float multiplier = config ? config->gameData.Progression.rewardedScoreMult : 1;
     rewardedAdReferences.scoreMultText->text = fmt::format("x{}", multiplier);
 }
 
-void MatchUI::OnEnd() {
+void MatchHud::OnEnd() {
     RemoveAdHandlers();
 }
 
-void MatchUI::ShowMatchHUD() {
+void MatchHud::ShowMatchHUD() {
     Object().SetActive(true);
 }
 
-void MatchUI::HideMatchHUD() {
+void MatchHud::HideMatchHUD() {
     Object().SetActive(false);
 }
 
-void MatchUI::StartAnimation(UiEvents events, float duration) {
+void MatchHud::StartAnimation(UiEvents events, float duration) {
     Start(ActivateAnimation(events, duration));
 }
 
-Routine MatchUI::ActivateAnimation(UiEvents events, float duration) {
+Routine MatchHud::ActivateAnimation(UiEvents events, float duration) {
     const Handle<SceneObject> banner = animationHolders.at(events);
     banner->SetActive(true);
     if (duration <= 0)
@@ -66,7 +66,7 @@ Routine MatchUI::ActivateAnimation(UiEvents events, float duration) {
         banner->SetActive(false);
 }
 
-void MatchUI::StartGameBanner(GameMode selectedMode) {
+void MatchHud::StartGameBanner(GameMode selectedMode) {
     const bool isMordax = selectedMode == GameMode::SharkOnly;
     const UiEvents banner = isMordax ? UiEvents::GameStartMordax : UiEvents::GameStart;
     StartAnimation(banner, startBannerSeconds);
@@ -74,16 +74,16 @@ void MatchUI::StartGameBanner(GameMode selectedMode) {
         animator->SetTrigger(isMordax ? "StartToastMordax" : "StartToast");
 }
 
-void MatchUI::StartScoreUp(float duration, int score) {
+void MatchHud::StartScoreUp(float duration, int score) {
     Start(PopUp(UiEvents::scoreUp, duration, fmt::format("+{}", score)));
 }
 
-void MatchUI::StarKillShot(float duration, int score) {
+void MatchHud::StarKillShot(float duration, int score) {
     Start(PopUp(UiEvents::KillShot, duration, fmt::format("+{}{}", score, ScriptLocalization::Match::Txt_KillShot())));
 }
 
 // The registered object is only a template: each pop-up is a copy of its own, gone after its own time.
-Routine MatchUI::PopUp(UiEvents events, float duration, std::string text) {
+Routine MatchHud::PopUp(UiEvents events, float duration, std::string text) {
     Handle<SceneObject> copy;
     if (SceneObject* original = animationHolders.at(events).Get()) {
         copy = Template::Of(*original).Instantiate(toastCanvas);
@@ -95,11 +95,11 @@ Routine MatchUI::PopUp(UiEvents events, float duration, std::string text) {
     Destroy(copy);
 }
 
-void MatchUI::BecomeMordax(const std::string& playerName, Color playerColor) {
+void MatchHud::BecomeMordax(const std::string& playerName, Color playerColor) {
     Start(ActivateBecomeMordax(playerName, playerColor));
 }
 
-Routine MatchUI::ActivateBecomeMordax(std::string playerName, Color playerColor) {
+Routine MatchHud::ActivateBecomeMordax(std::string playerName, Color playerColor) {
     const Handle<SceneObject> banner = animationHolders.at(UiEvents::NewMordax);
     if (TextWidget* label = FirstChildText(*banner)) {
         label->text = UpperCase(playerName) + " " + ScriptLocalization::Match::Txt_HasBecomeMordax();
@@ -111,7 +111,7 @@ Routine MatchUI::ActivateBecomeMordax(std::string playerName, Color playerColor)
         banner->SetActive(false);
 }
 
-void MatchUI::AddPlayer(const std::string& name, int score, int exp, Color color, bool myPlayer) {
+void MatchHud::AddPlayer(const std::string& name, int score, int exp, Color color, bool myPlayer) {
     SceneObject& parent = finishRows ? *finishRows : *animationHolders.at(UiEvents::FinishLeaderBoard);
     SceneObject& row = finishEntry.Instantiate(parent);
     row.SetSiblingIndex(parent.ChildCount());
@@ -126,29 +126,29 @@ void MatchUI::AddPlayer(const std::string& name, int score, int exp, Color color
         entry.doublePointsImage->Object().SetActive(myPlayer && Progress::PurchasedNoAds());
 }
 
-void MatchUI::ShowContinueButton(Action onContinue) {
+void MatchHud::ShowContinueButton(Action onContinue) {
     continueButton->clicked.Add(std::move(onContinue));
     Start(ContinueButtonDelay());
 }
 
-Routine MatchUI::ContinueButtonDelay() {
+Routine MatchHud::ContinueButtonDelay() {
     co_await Seconds(config ? config->gameData.Match.continueDelay : 0);
     StartAnimation(UiEvents::Continue, 0);
 }
 
-void MatchUI::ShowPromoStartButtons(Action onUsePromo, Action onIgnorePromo) {
+void MatchHud::ShowPromoStartButtons(Action onUsePromo, Action onIgnorePromo) {
     singlePlayerStartBoostButton->Object().SetActive(true);
     singlePlayerNoStartBoostButton->Object().SetActive(true);
     singlePlayerNoStartBoostButton->clicked.Add(std::move(onIgnorePromo));
     singlePlayerStartBoostButton->clicked.Add(std::move(onUsePromo));
 }
 
-void MatchUI::DisablePromoStartButtons() {
+void MatchHud::DisablePromoStartButtons() {
     singlePlayerStartBoostButton->interactable = false;
     singlePlayerNoStartBoostButton->interactable = false;
 }
 
-void MatchUI::HidePromoStartButtons() {
+void MatchHud::HidePromoStartButtons() {
     for (Button* button : {&*singlePlayerStartBoostButton, &*singlePlayerNoStartBoostButton}) {
         button->Object().SetActive(false);
         button->clicked.Clear(); // Only what play added: content's own stay.
