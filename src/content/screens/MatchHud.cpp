@@ -8,6 +8,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
 #include "ui/match/hud/MatchHud.h"
+#include "ui/match/hud/UIGuidingArrow.h"
 
 #include <fmt/format.h>
 
@@ -64,6 +65,10 @@ SceneObject& AddTitleBanner(MatchHud& hud, SceneObject& parent, UiEvents events,
 } // namespace MatchHudParts
 
 using namespace MatchHudParts;
+
+UIGuidingArrow& OffScreenPointerOf(MatchHud& hud) {
+    return hud.Object().FindChild("offScreenPointer")->Get<UIGuidingArrow>();
+}
 
 MatchHud& AddMatchHud(SceneObject& parent) {
     SceneObject& root = parent.AddChild("matchHud");

@@ -72,7 +72,7 @@ void MatchHudParts::AddStandings(MatchHud& hud, SceneObject& canvas) {
 }
 
 void MatchHudParts::AddActionButtons(MatchHud& hud, SceneObject& canvas) {
-    SceneObject& panel = AddRect(canvas, "actionButtons", {300, 340}).Pin(Anchor::bottomRight, {-40, 60}).Object();
+    SceneObject& panel = AddRect(canvas, "action", {300, 340}).Pin(Anchor::bottomRight, {-40, 60}).Object();
     ActionButton& buttons = panel.Add<ActionButton>();
     const auto addAction = [&](std::string name, const char* icon, std::string label, Color color) {
         SceneObject& holder = AddRect(panel, std::move(name), {300, 340}).Object();
@@ -82,7 +82,7 @@ void MatchHudParts::AddActionButtons(MatchHud& hud, SceneObject& canvas) {
         TextWidget& caption = AddHudText(holder, "caption", std::move(label), theme.smallSize, {300, 56});
         caption.Rectangle().Pin(Anchor::bottom, {0, 34});
         // A bar that only shows the points, so it takes no pointer.
-        SceneObject& bar = AddRect(holder, "points", {240, 26}).Pin(Anchor::bottom, {0, 2}).Object();
+        SceneObject& bar = AddRect(holder, "actionSlider", {240, 26}).Pin(Anchor::bottom, {0, 2}).Object();
         bar.Add<CanvasGroup>().takesPointer = false;
         AddRoundedImage(bar, "groove", theme.panelInset, 13);
         ImageWidget& fill = AddRoundedImage(bar, "fill", color, 13);
@@ -98,10 +98,10 @@ void MatchHudParts::AddActionButtons(MatchHud& hud, SceneObject& canvas) {
 void MatchHudParts::AddPointer(SceneObject& canvas) {
     SceneObject& holder = canvas.AddChild("offScreenPointer");
     holder.Add<WidgetRect>().Stretch();
-    SceneObject& pointer = AddRect(holder, "pointer", {170, 170}).Object();
+    SceneObject& pointer = AddRect(holder, "pointerRectTransform", {170, 170}).Object();
     pointer.Get<WidgetRect>().SetAnchors(Anchor::bottomLeft, Anchor::bottomLeft);
 
-    SceneObject& pulse = AddRect(pointer, "pulse", {170, 170}).Object();
+    SceneObject& pulse = AddRect(pointer, "pulseVFX", {170, 170}).Object();
     AddRoundedImage(pulse, "ring", mordaxRed.WithAlpha(0.35f), 85);
     static const SharedAnimatorGraph throb =
         AnimatorGraph::Of(AnimationClip().Scale("", {{0, 0.8f}, {0.5f, 1.25f}, {1, 0.8f}}).Loop());
@@ -113,8 +113,9 @@ void MatchHudParts::AddPointer(SceneObject& canvas) {
     ImageWidget& badge = AddMordaxMark(pointer, "badge", 100);
     badge.Rectangle().Pin(Anchor::center);
     SceneObject& icon = *badge.Object().FindChild("fin");
+    icon.name = "mordaxIcon";
 
-    SceneObject& appear = AddRect(pointer, "appear", {150, 150}).Object();
+    SceneObject& appear = AddRect(pointer, "appearVFX", {150, 150}).Object();
     TextWidget& sight = AddIcon(appear, "sight", Icons::crosshairs, 110);
     sight.color = mordaxRed;
     static const SharedAnimatorGraph pop =

@@ -129,7 +129,7 @@ TEST_P(MatchHudOn, PlayAsABoatShowsTheClockStandingsPointerAndMeter) {
     hud->leaderboardPanel->ShowOwnRow("Player_6", "Bosun", 350, Color::Hex(0xFF9100));
     hud->leaderboardPanel->HideOwnRowIfListed();
     hud->action->AddBoatActionPoints(60);
-    hud->Object().FindChild("offScreenPointer")->Get<UIGuidingArrow>().SetTarget(*shark);
+    OffScreenPointerOf(*hud).SetTarget(*shark);
     hud->StartScoreUp(1, 25);
     hud->StartAnimation(UiEvents::SizeUpBoat, 1.33f);
     RunFor(0.5);

@@ -114,7 +114,6 @@ Routine MatchHud::ActivateBecomeMordax(std::string playerName, Color playerColor
 void MatchHud::AddPlayer(const std::string& name, int score, int exp, Color color, bool myPlayer) {
     SceneObject& parent = finishRows ? *finishRows : *animationHolders.at(UiEvents::FinishLeaderBoard);
     SceneObject& row = finishEntry.Instantiate(parent);
-    row.SetSiblingIndex(parent.ChildCount());
     const auto& entry = row.Get<FinishLeaderboardEntry>();
     entry.playerName->text = name;
     entry.playerName->color = color;

@@ -24,7 +24,7 @@ protected:
         eye.Add<Camera>().fieldOfView = 80;
         MatchHud& hud = AddMatchHud(SceneObject::Create("menu"));
         hud.ShowMatchHUD();
-        arrow = &hud.Object().FindChild("offScreenPointer")->Get<UIGuidingArrow>();
+        arrow = &OffScreenPointerOf(hud);
         target = &SceneObject::Create("shark");
         arrow->SetTarget(*target);
     }
