@@ -2,6 +2,9 @@
 #include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "core/settings/Prefs.h"
+#include "flow/services/Service.h"
+#include "meta/achievements/AchievementTracker.h"
+#include "meta/progress/Progress.h"
 #include "netschema/GameState.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
@@ -140,6 +143,11 @@ TEST_P(MatchHudOn, PlayAsABoatShowsTheClockStandingsPointerAndMeter) {
 }
 
 TEST_P(MatchHudOn, PlayAsMordaxShowsTheDashAndTheChangeOfRole) {
+    // The own avatar has just turned into Mordax.
+    boat->SetActive(false);
+    shark->SetPosition(boat->Position());
+    shark->SetLocalScale(20);
+    arc->Get<ActionSliderPanel>().SetTarget(*shark);
     hud->action->ShowActionsOf(true);
     arc->Get<ActionSliderPanel>().ResetFill(true, 100);
     hud->StartAnimation(UiEvents::MordaxSelect, 2.5f);
@@ -164,6 +172,11 @@ TEST_P(MatchHudOn, TheStartBannerAndCountdownFit) {
 }
 
 TEST_P(MatchHudOn, TheFinishBoardHoldsEveryPlayer) {
+    SceneObject& services = SceneObject::Create("Services");
+    Service::SetProgress(services.Add<Progress>());
+    Service::SetAchievementTracker(services.Add<AchievementTracker>());
+    Service::GetProgress()->InitializeGameData();
+    Service::GetProgress()->Experience.Set(60);
     hud->StartAnimation(UiEvents::TimesUp, 0);
     hud->StartAnimation(UiEvents::RewardedAdToast, 0);
     const int experience[] = {100, 70, 50, 40, 30, 20, 15, 10};
@@ -184,6 +197,7 @@ TEST_P(MatchHudOn, TheFinishBoardHoldsEveryPlayer) {
     ASSERT_NE(WidgetQueries::FindVisible("continueButton"), nullptr);
     EXPECT_TRUE(WidgetQueries::ReachablePoint(*WidgetQueries::FindVisible("continueButton")));
     EXPECT_TRUE(WidgetQueries::ReachablePoint(*WidgetQueries::FindVisible("showAdButton")));
+    EXPECT_EQ(hud->rewardedAdReferences.rewardHolder->Object().ChildCount(), 1); // The next reward's model.
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchHudOn, testing::ValuesIn(sizes),
