@@ -3,6 +3,7 @@
 #include "content/screens/MatchHud.h"
 #include "platform/device/Screen.h"
 #include "platform/device/Settings.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
@@ -112,6 +113,20 @@ TEST_F(UIGuidingArrowTest, TheArrowShrinksWithDistanceAndItsIconStaysUpright) {
     EXPECT_FLOAT_EQ(arrow->pointerRectTransform->Object().LocalScale().x, arrow->minPointerSize);
     EXPECT_GT(Angle(arrow->pointerRectTransform->Object().Rotation(), Quat{}), 10);
     EXPECT_LT(Angle(arrow->mordaxIcon->Object().Rotation(), Quat{}), 0.01f);
+}
+
+TEST_F(UIGuidingArrowTest, TheCameraLooksForTheWaterOnItsOwnLayer) {
+    // Water only on its own layer: the camera's ray passes through what lies on others.
+    SceneObject& water = SceneObject::Create("water");
+    AddSolid<BoxCollider>(water, UIGuidingArrow::groundLayer, Vec3{2000, 2, 2000});
+    water.SetPosition({0, -1, 0});
+    SceneObject& buoy = SceneObject::Create("buoy");
+    AddSolid<BoxCollider>(buoy, 0, Vec3{40, 40, 40});
+    buoy.SetPosition({0, 40, -30});
+    Launch();
+    const Vec3 ground = UIGuidingArrow::GroundPoint(*Camera::Main());
+    EXPECT_NEAR(ground.z, -60 + 100 / std::tan(Radians(57)), 0.5f);
+    EXPECT_EQ(ground.y, 0);
 }
 
 } // namespace
