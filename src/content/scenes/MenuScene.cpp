@@ -3,9 +3,14 @@
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
 #include "content/scenes/SeaView.h"
+#include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
+#include "content/screens/Dialogs.h"
+#include "content/screens/LoadingScreen.h"
 #include "content/sounds/Sounds.h"
 #include "flow/launcher/Match.h"
+#include "flow/lobby/Lobby.h"
+#include "flow/lobby/LobbyBoostTimer.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
 #include "platform/data/DataFile.h"
@@ -59,6 +64,8 @@ void AddMatch(Scene& scene) {
 void BuildMenuScene(Scene& scene) {
     AddServicesInitializer(scene);
     AddMatch(scene);
+    // Before every screen of the lobby, since it opens their bus.
+    scene.Add("Lobby").Add<Lobby>();
     AddSeaView(scene);
     AddLobbyShark(scene);
 
@@ -66,4 +73,9 @@ void BuildMenuScene(Scene& scene) {
     AddScreenCanvas(lobby);
     AddSoundOnWake(lobby, Sound::LobbyMusic);
     AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
+    AddBoostTimer(lobby, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
+    AddBoostTimer(lobby, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
+
+    AddLoadingScreen(scene.Add("loadingScreen"));
+    AddDialogPanel(scene.Add("dialogPanel"));
 }

@@ -2,26 +2,16 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/WidgetQueries.h"
-
-namespace {
-
-// The step whose Back press a button has already answered.
-struct BackAnswered {
-    int64_t step = -1;
-};
-
-} // namespace
+#include "ui/common/BackPress.h"
 
 void BackButton::OnFrame() {
     const Input& input = Engine::Get<Input>();
     // While a text field is being edited, Back only ends the edit.
     if (!input.BackWentDown() || input.IsTypingThisStep())
         return;
-    BackAnswered& answered = Engine::Get<BackAnswered>();
-    if (answered.step == Time::StepCount())
+    if (BackPress::IsAnswered())
         return;
     const std::vector<SceneObject*> visible = WidgetQueries::Visible();
     for (auto seen = visible.rbegin(); seen != visible.rend(); ++seen) {
@@ -30,7 +20,7 @@ void BackButton::OnFrame() {
         if (!answer || !answer->IsRunning() || !button || !button->IsUsable() || !WidgetQueries::ReachablePoint(**seen))
             continue;
         if (answer == this) {
-            answered.step = Time::StepCount();
+            BackPress::MarkAnswered();
             button->clicked.Invoke();
         }
         return;

@@ -7,6 +7,7 @@
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/common/ViewTransitionEvents.h"
+#include "ui/common/Window.h"
 
 #include <fmt/format.h>
 
@@ -265,8 +266,8 @@ StackLayout& AddScrollColumn(SceneObject& parent, std::string name, Vec2 size, f
     return rows;
 }
 
-Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize) {
-    Window window;
+WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize) {
+    WindowParts window;
     WidgetRect& root = AddStretched(parent, std::move(name));
     window.root = &root.Object();
     AddBackdrop(*window.root);
@@ -293,6 +294,9 @@ Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 
         else
             closing->SetActive(false);
     });
+
+    // It counts among the open windows, so that the lobby knows it is off its main screen.
+    window.root->Add<Window>().closeButton = *window.closeButton;
 
     window.body = &AddColumn(panel, "body");
     window.body->Rectangle().Stretch(

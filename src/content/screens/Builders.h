@@ -60,12 +60,12 @@ StackLayout& AddScrollColumn(SceneObject& parent, std::string name, Vec2 size, f
 
 // A window over a dimmed backdrop: a panel with a title, a close button at its top right corner that also answers
 // Back, and a body column to fill. Closing plays the outro of a ViewTransitionEvents on the root if it has one, and
-// otherwise deactivates the root.
-struct Window {
+// otherwise deactivates the root. The root carries a Window, so the window counts among those that are open.
+struct WindowParts {
     SceneObject* root = nullptr;
     ImageWidget* panel = nullptr;
     TextWidget* title = nullptr;
     Button* closeButton = nullptr;
     StackLayout* body = nullptr;
 };
-Window AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize = {960, 1200});
+WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize = {960, 1200});

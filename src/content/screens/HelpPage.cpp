@@ -25,7 +25,7 @@ void ShowHelpPage(const SupportOptions&) {
 
     SceneObject& root = SceneObject::Create(std::string(pageName));
     AddScreenCanvas(root, helpSortOrder).Rectangle();
-    const Window window = AddWindow(root, "window", Term("Txt_Title"), {980, 1560});
+    const WindowParts window = AddWindow(root, "window", Term("Txt_Title"), {980, 1560});
     const Handle<SceneObject> page = root;
     window.closeButton->clicked.Bind(window.root, [page] { Destroy(page); });
 

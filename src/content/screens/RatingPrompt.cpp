@@ -19,7 +19,7 @@ void ShowRatingPrompt(LocalRating& rating, const RatingTexts& texts) {
 
     SceneObject& root = SceneObject::Create(std::string(promptName));
     AddScreenCanvas(root, promptSortOrder);
-    const Window window = AddWindow(root, "window", texts.title, {940, 900});
+    const WindowParts window = AddWindow(root, "window", texts.title, {940, 900});
     const Handle<SceneObject> prompt = root;
     const Handle<LocalRating> service = rating;
     const auto answer = [prompt, service](void (LocalRating::*choice)()) {

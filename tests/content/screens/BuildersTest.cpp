@@ -92,7 +92,7 @@ TEST_F(Builders, TheWindowsControlsWorkUnderTheFinger) {
 
 TEST_F(Builders, BackClosesOnlyTheTopmostWindow) {
     const SampleScreen screen = SampleScreen::Build();
-    const Window second = AddWindow(screen.canvas->Object(), "second", "Second");
+    const WindowParts second = AddWindow(screen.canvas->Object(), "second", "Second");
     Step();
     Engine::Get<Input>().QueueKeyPress(Key::Escape);
     Step(3);

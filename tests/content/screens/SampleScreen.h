@@ -7,7 +7,7 @@
 // window over them.
 struct SampleScreen {
     Canvas* canvas = nullptr;
-    Window window;
+    WindowParts window;
     Button* play = nullptr;
     Toggle* toggle = nullptr;
     Slider* slider = nullptr;
