@@ -40,9 +40,10 @@ public:
     Event<> GameInitialized; // On each device, right after the level is built.
     Handle<Match> match;
 
-    void StartMatch();
-    // After a start-boost video paid out.
-    void Boost(GameMode mode);
+    // Called by the launcher when the match begins.
+    virtual void StartMatch() = 0;
+    // The start boost that a rewarded video pays for.
+    virtual void Boost(GameMode mode) = 0;
     bool IsGameOver() const { return Entity().IsAttached() && State().GameTime <= 0; }
     // Refreshes the leaderboard from the score slots and gives it sorted for both boards: highest score first, equal
     // scores in seat order. Rows are told apart by PlayerName, since nicknames may be empty or shared: the final

@@ -4,8 +4,6 @@
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
 #include "match/ShipWreck.h"
-#include "match/hud/ActionSliderPanel.h"
-#include "match/hud/MatchUI.h"
 #include "meta/services/Vibrations.h"
 #include "netschema/NetEvents.h"
 #include "platform/physics/Collider.h"
@@ -17,6 +15,8 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/match/hud/ActionSliderPanel.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ PlayerBehavior* GameLogic::DisablePlayer(ServerDisablePlayer& event, bool isServ
             player->actionSlider->HideSlider();
         if (Camera* camera = Camera::Main())
             camera->fieldOfView = 65;
-        MatchUI* hud = player->playerCanvas.Get();
+        MatchHud* hud = player->playerCanvas.Get();
         if (hud && hud->blood)
             hud->blood->alpha = 0;
         SetActive(player->paddleBoat, !player->sharkOnly);

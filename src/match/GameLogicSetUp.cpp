@@ -5,7 +5,6 @@
 #include "match/PickUpID.h"
 #include "match/PlayerBehavior.h"
 #include "match/SceneReferences.h"
-#include "match/hud/MatchUI.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/progress/SkinsConfig.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/RatingService.h"
 #include "ui/match/SkinReferences.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <charconv>
 

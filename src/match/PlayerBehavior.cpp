@@ -1,14 +1,10 @@
 #include "match/PlayerBehavior.h"
 
 #include "core/settings/Prefs.h"
+#include "flow/launcher/MatchPeers.h"
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/SceneReferences.h"
-#include "match/ServerCallbacks.h"
-#include "match/hud/ActionButton.h"
-#include "match/hud/ActionSliderPanel.h"
-#include "match/hud/LeaderBoardView.h"
-#include "match/hud/MatchUI.h"
 #include "match/input/OnscreenJoyStick.h"
 #include "match/visuals/BoatLineRenderer.h"
 #include "platform/animation/Constraints.h"
@@ -19,11 +15,12 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/match/hud/ActionButton.h"
+#include "ui/match/hud/ActionSliderPanel.h"
+#include "ui/match/hud/LeaderBoardView.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
-
-// The local player's own row of the scoreboard, below the three leaders.
-constexpr size_t ownRow = 3;
 
 void SetActive(const Handle<SceneObject>& object, bool active) {
     if (object)
@@ -65,9 +62,9 @@ void PlayerBehavior::InitializePlayerInfoDisplay(const std::string& name) {
 }
 
 void PlayerBehavior::ShowBoatAction() {
-    if (!playerCanvas || !playerCanvas->actionButton)
+    if (!playerCanvas || !playerCanvas->action)
         return;
-    ActionButton& button = *playerCanvas->actionButton;
+    ActionButton& button = *playerCanvas->action;
     SetActive(button.boatAction.holder, true);
     SetActive(button.sharkAction.holder, false);
 }
@@ -75,27 +72,29 @@ void PlayerBehavior::ShowBoatAction() {
 void PlayerBehavior::FillOwnRow() {
     if (!playerCanvas || !playerCanvas->leaderboardPanel)
         return;
-    const auto& entries = playerCanvas->leaderboardPanel->Entries();
-    if (entries.size() <= ownRow)
-        return;
-    const Entry& row = entries[ownRow];
     const PlayerInfo& info = State().PlayerInfo;
-    if (row.playerName) {
-        row.playerName->color = info.PlayerColor;
-        row.playerName->text = FetchNickName();
-    }
-    if (row.playerScore) {
-        row.playerScore->color = info.PlayerColor;
-        row.playerScore->text = std::to_string(info.PlayerScore);
-    }
+    playerCanvas->leaderboardPanel->ShowOwnRow(info.PlayerName, FetchNickName(), info.PlayerScore, info.PlayerColor);
 }
 
 void PlayerBehavior::TakeHud() {
     SceneReferences* refs = GameLogic::sceneRefs.Get();
     playerCanvas = refs ? refs->MatchCanvas() : nullptr;
-    if (playerCanvas && playerCanvas->actionButton) {
-        playerCanvas->actionButton->owner = *this;
-        playerCanvas->actionButton->shootRadar = radar;
+    if (playerCanvas && playerCanvas->action) {
+        Handle<PlayerBehavior> self = *this;
+        playerCanvas->action->owner = {
+            .isControlledHere = [self] { return self && self->Entity().HasControl(); },
+            .heavyShot =
+                [self] {
+                    if (self)
+                        self->HeavyShot();
+                },
+            .startBoostMordax =
+                [self] {
+                    if (self)
+                        self->StartBoostMordax();
+                },
+        };
+        playerCanvas->action->shootRadar = radar;
     }
     ShowBoatAction();
     FillOwnRow();
@@ -176,11 +175,11 @@ void PlayerBehavior::OnStart() {
             SceneObject& arc = actionSliderTemplate.Instantiate(Object().Position(), Quat::Euler(90, 0, 0));
             arc.Add<PositionConstraint>(Object());
             actionSlider = arc.Find<ActionSliderPanel>();
-            if (playerCanvas && playerCanvas->actionButton)
-                playerCanvas->actionButton->actionSlider = actionSlider;
+            if (playerCanvas && playerCanvas->action)
+                playerCanvas->action->actionSlider = actionSlider;
         }
-        if (playerCanvas && playerCanvas->actionButton && joyStick) {
-            ActionButton& button = *playerCanvas->actionButton;
+        if (playerCanvas && playerCanvas->action && joyStick) {
+            ActionButton& button = *playerCanvas->action;
             joyStick->DoubleTapped.Add(&button, &ActionButton::BoatActionShoot);
             joyStick->DoubleTapped.Remove(&button, &ActionButton::SharkActionBoost);
         }
@@ -234,18 +233,6 @@ void PlayerBehavior::OnEvent(SendNicknameEvent& event) {
     }
 }
 
-bool PlayerBehavior::IsInTopRows() const {
-    if (!playerCanvas || !playerCanvas->leaderboardPanel)
-        return false;
-    // The rows show nicknames, which may be empty or shared, so a row is known by its seat's name.
-    const std::string& name = State().PlayerInfo.PlayerName;
-    const auto& entries = playerCanvas->leaderboardPanel->Entries();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (i != ownRow && !name.empty() && entries[i].seatName == name)
-            return true;
-    return false;
-}
-
 void PlayerBehavior::OnFrame() {
     NetEntity& entity = Entity();
     const IGameState* game = GameLogic::MatchState();
@@ -253,11 +240,7 @@ void PlayerBehavior::OnFrame() {
         return;
     if (entity.IsOwner() && game->GameTime < 1)
         return;
-    if (!playerCanvas || !playerCanvas->leaderboardPanel)
-        return;
-    const auto& entries = playerCanvas->leaderboardPanel->Entries();
-    if (entries.size() <= ownRow || !entries[ownRow].playerName)
-        return;
-    if (SceneObject* rowObject = entries[ownRow].playerName->Object().Parent())
-        rowObject->SetActive(!IsInTopRows());
+    // The board tells the own player apart by PlayerName, since nicknames may be empty or shared.
+    if (playerCanvas && playerCanvas->leaderboardPanel)
+        playerCanvas->leaderboardPanel->HideOwnRowIfListed();
 }

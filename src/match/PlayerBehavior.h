@@ -23,7 +23,7 @@ class BoatLineRenderer;
 class CharacterController;
 class Collider;
 class Match;
-class MatchUI;
+class MatchHud;
 class ObservableCollider;
 class OnscreenJoyStick;
 class Particles;
@@ -57,8 +57,8 @@ public:
     Handle<CharacterController> characterController;
     MovementControlSettings movControls;
     Handle<ObservableCollider> boatBody, sharkBody, sharkMouth; // Dressed.
-    Handle<MatchUI> playerCanvas; // This device's HUD; only on the owner and the controlling device.
-    Handle<SceneObject> ships;    // Dressed: the boat skin, holding the three stages.
+    Handle<MatchHud> playerCanvas; // This device's HUD; only on the owner and the controlling device.
+    Handle<SceneObject> ships;     // Dressed: the boat skin, holding the three stages.
     Handle<SceneObject> baseBoat, secondBoat, thirdBoat; // Dressed.
     Handle<SceneObject> currentBoat;
     Handle<SceneObject> paddleBoat;    // What the controller sees while it waits to come back.
@@ -125,8 +125,6 @@ public:
     void InitializePlayerInfoDisplay(const std::string& name);
     // The first score slot of the game state whose PlayerName is this avatar's; null when there is none.
     PlayerInfo* ScoreRow() const;
-    // Whether this avatar's own name is among the scoreboard's top rows.
-    bool IsInTopRows() const;
 
     // --- Movement and the dash (PlayerBehaviorMovement.cpp)
 

@@ -6,7 +6,7 @@ class AudioSource;
 class DialogPanel;
 class FollowCam;
 class Match;
-class MatchUI;
+class MatchHud;
 class MoodChanger;
 class OnscreenJoyStick;
 class PickUpContainerConfig;
@@ -24,7 +24,7 @@ public:
     Handle<UIGuidingArrow> offScreenPointer; // Points at Mordax or the opening shark off screen.
     Handle<OnscreenJoyStick> joyStick;
     Handle<PickUpContainerConfig> templateContainer; // The pickup templates.
-    Handle<MatchUI> matchCanvas;                     // The match HUD.
+    Handle<MatchHud> matchCanvas;                    // The match HUD.
     Handle<FollowCam> followCam;
     Handle<SceneObject> lobby;           // Nothing reads it.
     Handle<AudioSource> musicHumans;     // The boats' music.
@@ -42,7 +42,7 @@ public:
     UIGuidingArrow* OffScreenPointer() const { return offScreenPointer.Get(); }
     OnscreenJoyStick* JoyStick() const { return joyStick.Get(); }
     PickUpContainerConfig* TemplateContainer() const { return templateContainer.Get(); }
-    MatchUI* MatchCanvas() const { return matchCanvas.Get(); }
+    MatchHud* MatchCanvas() const { return matchCanvas.Get(); }
     FollowCam* FollowCam() const { return followCam.Get(); }
     SceneObject* Lobby() const { return lobby.Get(); }
     AudioSource* MusicHumans() const { return musicHumans.Get(); }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
 #include "match/Radar.h"
 #include "netschema/MatchRoom.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Slider.h"
+
+// The match data's listener, without the countdown and the clock that the launcher starts.
+class QuietMatchData : public GameDataEventListener {
+public:
+    void StartMatch() override {}
+    void Boost(GameMode) override {}
+};
 
 // A room whose avatars are the game's own, each with bare stand-ins for its models: three boat stages under `ships`,
 // the fisherman, the shark, the paddle boat and the shark's shadow, and a radar.

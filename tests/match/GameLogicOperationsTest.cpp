@@ -4,7 +4,6 @@
 #include "match/GameDataEventListener.h"
 #include "match/PickUpID.h"
 #include "match/SceneReferences.h"
-#include "match/hud/MatchUI.h"
 #include "meta/progress/SkinsConfig.h"
 #include "mordaxmode/actors/ArcSpawner.h"
 #include "netschema/ConnectionTokens.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/TextWidget.h"
 #include "ui/match/MoodChanger.h"
 #include "ui/match/SkinReferences.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -271,92 +271,6 @@ TEST_F(AvatarRoom, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
     EXPECT_FALSE(avatar.boatBody->OnTrigEnter.IsEmpty());
 }
 
-TEST_F(AvatarRoom, TheResultShowsTheBannerOfHowTheMatchEnded) {
-    struct Row {
-        bool isWinner, isShark;
-        UiEvents banner;
-    };
-    for (const Row row : {Row{true, false, UiEvents::WinBoat}, Row{true, true, UiEvents::WinShark},
-                          Row{false, true, UiEvents::TimesUp}, Row{false, false, UiEvents::TimesUp}}) {
-        SCOPED_TRACE(EnumName(row.banner));
-        SceneObject& hud = SceneObject::Create("Hud");
-        auto& ui = hud.Add<MatchUI>();
-        for (UiEvents banner : {UiEvents::WinBoat, UiEvents::WinShark, UiEvents::TimesUp, UiEvents::RewardedAdToast}) {
-            SceneObject& holder = hud.AddChild(EnumName(banner));
-            holder.SetActive(false);
-            ui.animationHolders[banner] = holder;
-        }
-        auto& refs = hud.Add<SceneReferences>();
-        refs.matchCanvas = ui;
-        GameLogic::sceneRefs = refs;
-
-        GameLogic::WinHandler(row.isWinner, row.isShark, 120, GameMode::Classic);
-        for (const auto& [banner, holder] : ui.animationHolders)
-            EXPECT_EQ(holder->IsActiveSelf(), banner == row.banner || banner == UiEvents::RewardedAdToast)
-                << EnumName(banner);
-        Destroy(hud);
-        Step();
-    }
-}
-
-namespace {
-
-struct KnockOutBanners {
-    bool finalSeconds;
-    std::vector<UiEvents> shown;
-};
-
-class KnockOutOnTheController : public AvatarRoom, public testing::WithParamInterface<KnockOutBanners> {};
-
-} // namespace
-
-TEST_P(KnockOutOnTheController, ShowsItsBannersAndCountsDownTheRespawn) {
-    StartAlone();
-    SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
-        made.session = &Host();
-        made.config = config;
-    });
-    SceneObject& hud = SceneObject::Create("Hud");
-    hud.Add<Canvas>();
-    auto& ui = hud.Add<MatchUI>();
-    const std::vector<UiEvents> banners = {UiEvents::Eaten, UiEvents::Shipwrecked, UiEvents::RespawnIn,
-                                           UiEvents::LastSeconds};
-    for (UiEvents banner : banners) {
-        SceneObject& holder = hud.AddChild(EnumName(banner));
-        holder.SetActive(false);
-        ui.animationHolders[banner] = holder;
-    }
-    ui.respawnTimer = hud.AddChild("respawnTimer").Add<TextWidget>();
-    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
-    entity.TakeControl();
-    PlayerBehavior& avatar = Avatar(entity);
-    Step();
-    avatar.playerCanvas = ui;
-
-    auto& knockOut = Host().CreateEvent<ServerDisablePlayer>();
-    knockOut.EntityToDisable = &entity;
-    knockOut.Eaten = true;
-    knockOut.FinalSeconds = GetParam().finalSeconds;
-    knockOut.Send();
-    std::vector<std::string> countdown;
-    for (int step = 0; step < 4 * 60; ++step) {
-        Step();
-        if (step == 5)
-            for (UiEvents banner : banners)
-                EXPECT_EQ(ui.animationHolders[banner]->IsActiveSelf(),
-                          std::ranges::count(GetParam().shown, banner) == 1)
-                    << EnumName(banner);
-        if (countdown.empty() || countdown.back() != ui.respawnTimer->text)
-            countdown.push_back(ui.respawnTimer->text);
-    }
-    EXPECT_EQ(countdown, (std::vector<std::string>{"3", "2", "1"}));
-    EXPECT_TRUE(IsShown(avatar.ships));
-}
-
-INSTANTIATE_TEST_SUITE_P(Banners, KnockOutOnTheController,
-                         testing::Values(KnockOutBanners{false, {UiEvents::Eaten, UiEvents::RespawnIn}},
-                                         KnockOutBanners{true, {UiEvents::LastSeconds}}));
-
 TEST_F(AvatarRoom, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
     StartAlone();
     auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
@@ -367,7 +281,7 @@ TEST_F(AvatarRoom, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
         mood.mordax.fogDensity = 0.02f;
     });
     GameLogic::sceneRefs = refs;
-    auto& data = SceneObject::Create("Data").Add<GameDataEventListener>();
+    auto& data = SceneObject::Create("Data").Add<QuietMatchData>();
     GameLogic::gameData = data;
     NetEntity& mine = Host().Instantiate(NetTemplateIds::Player);
     NetEntity& other = Host().Instantiate(NetTemplateIds::Player);

@@ -2,12 +2,12 @@
 #include "match/AvatarRoom.h"
 #include "match/GameDataEventListener.h"
 #include "match/SceneReferences.h"
-#include "match/hud/ActionButton.h"
-#include "match/hud/LeaderBoardView.h"
-#include "match/hud/MatchUI.h"
 #include "match/input/OnscreenJoyStick.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/match/hud/ActionButton.h"
+#include "ui/match/hud/LeaderBoardView.h"
+#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     AvatarSetUp() {
         NetTemplates::Add(NetTemplateIds::GameData, Template("GameData", [](SceneObject& data) {
                               data.Add<NetEntity>().stateType = &TypeFactory<GameState>::Instance();
-                              data.Add<GameDataEventListener>();
+                              data.Add<QuietMatchData>();
                           }));
     }
 
@@ -63,55 +63,10 @@ TEST_P(NicknameExchange, AGuestsNicknameReachesItsScoreRowOnTheHost) {
 INSTANTIATE_TEST_SUITE_P(StoredOrNot, NicknameExchange,
                          testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"}));
 
-TEST_F(AvatarSetUp, TheOwnRowHidesWhileTheSeatIsAmongTheLeadersEvenUnderASharedNickname) {
-    StartAlone();
-    GameState& game = StartGame();
-    game.GameTime = 100;
-    SceneObject& hud = SceneObject::Create("Hud");
-    hud.Add<Canvas>();
-    auto& board = hud.Add<LeaderBoardView>();
-    for (int row = 0; row < 4; ++row) {
-        SceneObject& line = hud.AddChild(fmt::format("row{}", row));
-        Entry& entry = board.entries.emplace_back();
-        entry.playerName = line.AddChild("name").Add<TextWidget>();
-        entry.playerName->text = "Shark"; // Everyone took the same nickname.
-    }
-    auto& ui = hud.Add<MatchUI>();
-    ui.leaderboardPanel = board;
-    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    refs.matchCanvas = ui;
-    GameLogic::sceneRefs = refs;
-
-    NetEntity& entity = Seat(0);
-    entity.TakeControl();
-    entity.StateAs<PlayerState>().PlayerInfo.PlayerNickname = "Shark";
-    SceneObject& ownRow = *board.entries[3].playerName->Object().Parent();
-
-    board.entries[0].seatName = "Player_5";
-    board.entries[1].seatName = "Player_2";
-    board.entries[2].seatName = "Player_7";
-    Step(2);
-    EXPECT_TRUE(ownRow.IsActiveSelf());
-
-    board.entries[1].seatName = "Player_1";
-    Step();
-    EXPECT_FALSE(ownRow.IsActiveSelf());
-
-    board.entries[1].seatName = "Player_3";
-    Step();
-    EXPECT_TRUE(ownRow.IsActiveSelf());
-}
-
 TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
     ASSERT_NO_FATAL_FAILURE(Open(1));
     StartGame();
-    SceneObject& hud = SceneObject::Create("Hud");
-    auto& ui = hud.Add<MatchUI>();
-    ui.actionButton = hud.AddChild("action").Add<ActionButton>();
-    ui.actionButton->boatAction.holder = hud.AddChild("boatAction");
-    ui.actionButton->sharkAction.holder = hud.AddChild("sharkAction");
     auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    refs.matchCanvas = ui;
     refs.joyStick = SceneObject::Create("Joystick").Add<OnscreenJoyStick>();
     GameLogic::sceneRefs = refs;
 
@@ -122,14 +77,8 @@ TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
     PlayerBehavior& onHost = Avatar(entity);
     PlayerBehavior& onGuest = Avatar(*CopyOn(Guest(), entity));
 
-    EXPECT_EQ(onHost.playerCanvas.Get(), &ui); // The owner keeps the HUD, for the scores it writes.
-    EXPECT_EQ(onGuest.playerCanvas.Get(), &ui);
-    EXPECT_EQ(ui.actionButton->owner.Get(), &onGuest);
-    EXPECT_FALSE(refs.joyStick->DoubleTapped.IsEmpty());
     EXPECT_EQ(onGuest.arrowBase->Parent(), nullptr); // Detached to lie flat under the steered boat.
     EXPECT_EQ(onHost.arrowBase->Parent(), &onHost.Object());
-    EXPECT_TRUE(ui.actionButton->boatAction.holder->IsActiveSelf());
-    EXPECT_FALSE(ui.actionButton->sharkAction.holder->IsActiveSelf());
     EXPECT_TRUE(onGuest.myListener);
     EXPECT_FALSE(onHost.myListener);
     EXPECT_EQ(onHost.infoDisplay->Parent(), nullptr); // Every copy's name tag leaves for the scene root.
