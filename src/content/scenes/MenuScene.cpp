@@ -1,34 +1,81 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
+#include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
+#include "flow/lobby/Lobby.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
-#include "platform/localization/Localization.h"
+#include "platform/base/Describe.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 #include "platform/scene/Scenes.h"
+#include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/LobbySwimmer.h"
+#include "ui/lobby/LobbyView.h"
 
 namespace {
 
-// The lobby shows its models at twenty times their size, so that they read at a glance under the title.
-constexpr float lobbySharkScale = 20;
+// The models are made the first time a skin is shown, and shared by every copy of its template.
+template <class Made>
+auto Lazily(std::function<Made()> make) {
+    return [make = std::move(make), made = std::make_shared<std::optional<Made>>()]() -> const Made& {
+        if (!*made)
+            *made = make();
+        return **made;
+    };
+}
 
-void AddLobbyShark(Scene& scene) {
-    const SharkLook& look = SharkLooks().front();
-    SceneObject& shark = scene.Add("lobbyShark");
-    SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
-    body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
-    shark.Add<Animator>(MakeSharkMotion("body"));
+Template LobbySharkTemplate(const SharkLook& look) {
+    using Looks = std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Material>>;
+    auto looks = Lazily<Looks>([&look] { return Looks{MakeSharkMesh(look), MakeSharkMaterial(look)}; });
+    SharedAnimatorGraph motion = MakeSharkMotion("body");
+    return {"LobbyShark_" + look.name, [looks, motion](SceneObject& shark) {
+                const auto& [mesh, material] = looks();
+                shark.AddChild("body").Add<MeshRenderer>(mesh, material);
+                shark.Add<Animator>(motion);
+                shark.Add<BlobShadow>().size = {0.3f, 1.1f};
+            }};
+}
 
-    // A wake on the water behind it, and its shadow below.
-    Trail& wake = shark.Add<Trail>();
+Template LobbyBoatTemplate(const BoatLook& look) {
+    using Looks = std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Material>>;
+    auto looks = Lazily<Looks>([&look] { return Looks{MakeBoatModel(look, 0).mesh, MakeBoatMaterial(look)}; });
+    return {"LobbyBoat_" + look.name, [looks](SceneObject& boat) {
+                const auto& [mesh, material] = looks();
+                boat.AddChild("hull").Add<MeshRenderer>(mesh, material);
+                boat.Add<BlobShadow>().size = Vec2{0.45f, 1.1f} * boatLength;
+            }};
+}
+
+// Each skin that has a look so far gets its lobby model; the rest stand in the default skin's.
+void AddLobbyModels(GameModeSelection& selection) {
+    for (const SharkLook& look : SharkLooks())
+        if (const auto skin = ParseEnum<SharkSkinType>(look.name))
+            selection.lobbySharkSkins[*skin] = LobbySharkTemplate(look);
+    for (const BoatLook& look : BoatLooks())
+        if (const auto skin = ParseEnum<BoatSkinType>(look.name))
+            selection.lobbyBoatSkins[*skin] = LobbyBoatTemplate(look);
+}
+
+// Where the models stand on the water, in the part of the view between the name field and the modes. The one shark
+// alone swims its lazy loop; side by side, the shark circles nothing and the boat faces it.
+SceneObject& AddStands(Scene& scene, GameModeSelection& selection) {
+    SceneObject& geometry = scene.Add("initialGeometry");
+    SceneObject& single = geometry.AddChild("singleShark", {.position = {0, 0, 8}});
+    single.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
+        swimmer.center = {0, 0, 8};
+        swimmer.width = 56;
+        swimmer.depth = 22;
+    });
+    // A wake on the water behind the swimming shark, in world units.
+    Trail& wake = single.Add<Trail>();
     wake.material = Material::Effect(Resources::Foam());
     wake.surfaceHeight = 0.1f;
     wake.lifetime = 2.5f;
@@ -36,23 +83,34 @@ void AddLobbyShark(Scene& scene) {
     wake.endWidth = 16;
     wake.textureLength = 24;
     wake.startColor = Color::white.WithAlpha(0.65f);
-    shark.Add<BlobShadow>().size = Vec2{0.3f, 1.1f} * lobbySharkScale;
-    shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
-        swimmer.center = {0, 0, -8};
-        swimmer.width = 70;
-        swimmer.depth = 30;
-    });
+
+    selection.singleShark = single;
+    selection.singleBoat = geometry.AddChild("singleBoat", {.position = {0, 0, 8}, .rotation = Quat::Euler(0, 135, 0)});
+    selection.dualShark = geometry.AddChild("dualShark", {.position = {-16, 0, 12}, .rotation = Quat::Euler(0, 60, 0)});
+    selection.dualBoat = geometry.AddChild("dualBoat", {.position = {20, 0, 6}, .rotation = Quat::Euler(0, -135, 0)});
+    return geometry;
 }
 
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
+    // The lobby listens to the game-mode choice, so the choice wakes first.
     AddServicesInitializer(scene);
-    AddSeaView(scene);
-    AddLobbyShark(scene);
+    auto& selection = scene.Add("GameModeSelection").Add<GameModeSelection>();
+    SceneObject& lobbyObject = scene.Add("Lobby");
+    auto& lobby = lobbyObject.Add<Lobby>();
+    auto& view = lobbyObject.Add<LobbyView>();
 
-    SceneObject& lobby = scene.Add("LobbyCanvas");
-    AddScreenCanvas(lobby);
-    AddSoundOnWake(lobby, Sound::LobbyMusic);
-    AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
+    AddSeaView(scene);
+    AddLobbyModels(selection);
+    SceneObject& geometry = AddStands(scene, selection);
+
+    SceneObject& canvas = scene.Add("LobbyCanvas");
+    AddSoundOnWake(canvas, Sound::LobbyMusic);
+    AddLobbyScreen(canvas, view, selection);
+    view.loadingScreen = AddLoadingCover(scene.Add("loadingScreen"));
+
+    lobby.gameModeSelection = selection;
+    lobby.ui = view;
+    lobby.initialGeometry = geometry;
 }

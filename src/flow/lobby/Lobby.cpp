@@ -1,0 +1,316 @@
+#include "flow/lobby/Lobby.h"
+
+#include "core/behaviours/Waits.h"
+#include "core/io/Log.h"
+#include "core/settings/Prefs.h"
+#include "flow/Services.h"
+#include "flow/services/Service.h"
+#include "meta/account/Account.h"
+#include "meta/account/BackendExt.h"
+#include "meta/progress/Progress.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextField.h"
+#include "platform/widgets/TextWidget.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/lobby/GameModeSelection.h"
+#include "ui/lobby/HostRoomView.h"
+#include "ui/lobby/JoinRoomView.h"
+#include "ui/lobby/LobbyView.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr std::string_view nicknameKey = "Nickname";
+
+// Only names of this family reach the backend's board; any other name stays on the device.
+constexpr std::string_view publishedNameMark = "Qeld";
+
+std::string ModeTitle(GameMode mode) {
+    const char* term = [&] {
+        switch (mode) {
+        case GameMode::SharkOnly:
+            return "Btn_Mordax";
+        case GameMode::BoatOnly:
+            return "Btn_Hunter";
+        case GameMode::PrivateClassic:
+            return "Btn_Local";
+        case GameMode::Rampage:
+            return "Btn_MordaxMode";
+        default:
+            return "Btn_KingOfTheSea";
+        }
+    }();
+    return Services::GetTranslationByID(Services::LocalizationTab::GameModes, term);
+}
+
+} // namespace
+
+void Lobby::OnWake() {
+    if (links.openLobbyBus)
+        links.openLobbyBus();
+    ui->inputField->editEnded.Clear();
+    InitNameInputField();
+    InitGameMode();
+    Start(WaitForBackendLogin());
+}
+
+void Lobby::OnStart() {
+    if (AudioManager* audio = Service::GetAudioManager())
+        audio->Init();
+    if (links.subscribeSharkSkinSelected && gameModeSelection)
+        links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
+            gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
+}
+
+void Lobby::OnLateFrame() {
+    // While a text field is being edited, Back only ends the edit.
+    const Input& input = Engine::Get<Input>();
+    if (input.BackWentDown() && !input.IsTypingThisStep() && !EscapeButtonPressed->IsEmpty())
+        EscapeButtonPressed->Invoke();
+}
+
+// --- Nickname
+
+void Lobby::InitNameInputField() {
+    TextField& field = *ui->inputField;
+    if (Prefs::HasKey(nicknameKey))
+        field.SetText(Prefs::GetString(nicknameKey));
+    // Known by object and method, so the second set-up after the login replaces the first.
+    field.editEnded.Remove(Handler<const std::string&>(this, &Lobby::SavePlayerNickname));
+    field.editEnded.Add(Handler<const std::string&>(this, &Lobby::SavePlayerNickname));
+
+    Account* account = Service::GetAccount();
+    if (account && *Account::isLoggedIn && field.Text().find(publishedNameMark) != std::string::npos)
+        account->UpdateUserDisplayName(field.Text(), {}, [](const BackendError& error) {
+            Log::Message("Display name not set: " + BackendExt::GetFormattedError(error));
+        });
+}
+
+void Lobby::SavePlayerNickname(const std::string& name) {
+    Prefs::SetString(nicknameKey, name);
+}
+
+Routine Lobby::WaitForBackendLogin() {
+    co_await WaitUntilWithTimeout([] { return *Account::isLoggedIn; }, loginWaitSeconds);
+    if (Progress* progress = Service::GetProgress())
+        progress->GetConsecutiveDays();
+    InitNameInputField();
+}
+
+// --- Game mode
+
+void Lobby::InitGameMode() {
+    if (gameModeSelection)
+        gameModeSelection->GameModeChanged.Add(Handler<GameMode>(this, &Lobby::OnGameModeChanged));
+    // A new player starts in Mordax mode, whatever was stored before.
+    if (!Prefs::HasKey("LobbyOnboardingComplete"))
+        Prefs::SetInt("SelectedGameMode", static_cast<int>(GameMode::Rampage));
+}
+
+void Lobby::OnGameModeChanged(GameMode mode) {
+    ui->playButton->clicked.Clear();
+    ui->joinButton->clicked.Clear();
+    ui->hostButton->clicked.Clear();
+    CreateMatchmaking();
+    ui->modeTxt->text = ModeTitle(mode);
+
+    switch (mode) {
+    case GameMode::Classic:
+    case GameMode::SharkOnly:
+    case GameMode::BoatOnly:
+        ui->playButton->interactable = links.CanPlayQuickly();
+        ui->ShowQuickplayButton(Action(this, [this, mode] { StartQuickPlay(mode); }));
+        break;
+    case GameMode::PrivateClassic:
+        ui->hostButton->interactable = links.CanHost();
+        ui->joinButton->interactable = links.CanJoin();
+        ui->ShowPrivateMatchButtons(Action(this, [this, mode] { StartHosting(mode); }),
+                                    Action(this, [this, mode] { ShowJoinRoom(mode); }));
+        break;
+    case GameMode::Rampage:
+        // The stage choice and the Mordax-mode run are not in the game yet, so there is nothing to play.
+        ui->playButton->interactable = false;
+        break;
+    }
+}
+
+void Lobby::CreateMatchmaking() {
+    // Destroying the session manager leaves its session running, with nobody left to hear from it or end it.
+    if (links.killMatchmaking)
+        links.killMatchmaking();
+    if (links.replaceMatchmaking)
+        links.replaceMatchmaking();
+}
+
+// --- Quick play
+
+void Lobby::StartQuickPlay(GameMode mode) {
+    if (mode == GameMode::Classic)
+        Log::Message("Launching king of the seas mode");
+    if (mode == GameMode::SharkOnly)
+        Log::Message("READY TO LAUNCH GAME SUSBSCRIBED!!!!!!!");
+    links.subscribe(SessionSignal::ReadyToLaunchGame, links.launchGame);
+    links.subscribeGameInitialized(Action(this, &Lobby::OnLevelIn));
+    MuteEverything();
+    links.singlePlayer(mode);
+    if (mode == GameMode::SharkOnly)
+        Log::Message("Launching mordax mode");
+    if (mode == GameMode::BoatOnly)
+        Log::Message("Launching boat mode");
+    ui->ShowLoadingScreen();
+}
+
+void Lobby::OnLevelIn() {
+    UnmuteEverything();
+    ui->HideLoadingScreen();
+    ui->HideLobbyUI();
+    ClearLobbyScene();
+}
+
+// --- Hosting a private room
+
+void Lobby::StartHosting(GameMode mode) {
+    Log::Message("Clciked on host button ");
+    HostRoomView& room = *ui->hostRoomWindow;
+    links.subscribeGuests(room);
+    links.subscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
+    links.subscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
+    links.subscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
+    links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
+    links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
+
+    room.codeLabel->text = links.hostPrivateGame(mode);
+    ui->ShowHostRoomWindow(Action(this, &Lobby::StartHostedMatch), Action(this, &Lobby::CloseHostRoom));
+}
+
+void Lobby::StartHostedMatch() {
+    Log::Message("Clicked play ");
+    links.subscribeGameInitialized(Action(this, &Lobby::OnHostedLevelIn));
+    ui->HideLobbyUI();
+    ui->ShowLoadingScreen();
+    ClearLobbyScene();
+    MuteEverything();
+    links.markStarted();
+    links.launchGame();
+}
+
+void Lobby::OnHostedLevelIn() {
+    HostRoomView& room = *ui->hostRoomWindow;
+    links.unsubscribeGuests(room);
+    links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
+    links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
+    links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
+    links.waitUntilAllGuestsAreReady();
+}
+
+void Lobby::CloseHostRoom() {
+    links.killMatchmaking();
+    HostRoomView& room = *ui->hostRoomWindow;
+    links.unsubscribeGuests(room);
+    links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
+    links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
+    links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
+    links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
+    links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
+    ui->HideHostRoomWindow();
+}
+
+// --- Joining a private room
+
+void Lobby::ShowJoinRoom(GameMode mode) {
+    Log::Message("Clciked on join button ");
+    Log::Message("Joining King Of the Seas");
+    ui->ShowJoinRoomWindow(Action(this, [this, mode] { JoinRoom(mode); }), Action(this, &Lobby::CloseJoinRoom));
+}
+
+void Lobby::JoinRoom(GameMode mode) {
+    Log::Message("Clciked on join button inside");
+    JoinRoomView& room = *ui->joinRoomWindow;
+    // A second press after a refused code would otherwise hear every report twice.
+    links.unsubscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
+    links.unsubscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
+    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
+    links.unsubscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
+
+    links.subscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
+    links.subscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
+    links.subscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
+    links.subscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
+    links.joinPrivateGame(mode, room.inputField->Text());
+}
+
+void Lobby::CloseJoinRoom() {
+    JoinRoomView& room = *ui->joinRoomWindow;
+    links.unsubscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
+    links.unsubscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
+    links.unsubscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
+    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
+    links.killMatchmaking();
+    ui->HideJoinRoomWindow();
+}
+
+void Lobby::OnServerLaunchedGame() {
+    Log::Message("!!!!!!!!!! SERVER LAUNCHED GAME !!!!!!!!!!!!!");
+    MuteEverything();
+    links.unsubscribeStatus(Handler<const std::string&>(ui->joinRoomWindow.Get(), &JoinRoomView::OnStatusChanged));
+    ui->ShowLoadingScreen();
+    Destroy(initialGeometry);
+    Log::Message("Server Launched Game");
+    if (gameModeSelection)
+        gameModeSelection->DestroySkinsInLobby();
+    ui->HideLobbyUI();
+    links.launchGame();
+}
+
+void Lobby::OnMatchStarting() {
+    UnmuteEverything();
+    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
+    ui->HideLoadingScreen();
+    Log::Message("Starting Game");
+}
+
+void Lobby::DisconnectedAction() {
+    if (links.showMessage)
+        links.showMessage("Server Disconnected. Tap to continue.");
+    ui->HideJoinRoomWindow();
+    CreateMatchmaking();
+}
+
+// --- Small steps
+
+void Lobby::ShowLobbyUI() {
+    Object().SetActive(true);
+}
+
+void Lobby::HideLobbyUI() {
+    Object().SetActive(false);
+}
+
+void Lobby::BoostTest(const std::string& type) {
+    Prefs::SetDate(type + "BoostEnd", DateTime::Now() + std::chrono::minutes(90));
+    if (links.publishActivateBoost)
+        links.publishActivateBoost();
+}
+
+void Lobby::HideLoadingScreen() {
+    ui->HideLoadingScreen();
+}
+
+void Lobby::MuteEverything() {
+    if (AudioManager* audio = Service::GetAudioManager())
+        audio->MuteEverything();
+}
+
+void Lobby::UnmuteEverything() {
+    if (AudioManager* audio = Service::GetAudioManager())
+        audio->UnmuteEverything();
+}
+
+void Lobby::ClearLobbyScene() {
+    Destroy(initialGeometry);
+    if (gameModeSelection)
+        gameModeSelection->DestroySkinsInLobby();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "flow/config/GameMode.h"
+#include "flow/lobby/LobbyLinks.h"
+#include "platform/base/Resettable.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+class GameModeSelection;
+class LobbyView;
+
+// The controller of the lobby in "Menu". It sets up the lobby's screens, and at every change of game mode it replaces
+// the session manager and gives the play button, or the host and join buttons, the start of that mode. It hides the
+// lobby once the match's level is in, and turns the Back key into the event that the lobby's windows answer.
+class Lobby : public Component {
+public:
+    LobbyLinks links;
+    Handle<GameModeSelection> gameModeSelection;
+    Handle<LobbyView> ui;
+    // The lobby's scenery, which a match replaces.
+    Handle<SceneObject> initialGeometry;
+
+    // True while no window or dialog of the lobby is open, so that Back offers to quit.
+    static inline Resettable<bool> inMainScreen{true};
+    // Raised once in each step in which Back goes down while a lobby runs.
+    static inline Resettable<Event<>> EscapeButtonPressed;
+
+    // How long the lobby waits for the backend login before it refreshes the day streak and the nickname without it.
+    static constexpr float loginWaitSeconds = 3;
+
+    void OnWake() override;
+    void OnStart() override;
+
+    void OnGameModeChanged(GameMode mode);
+    // Replaces the session manager. A session that still runs is stopped first, so that no old room or match goes on
+    // unseen under the new one.
+    void CreateMatchmaking();
+    void SavePlayerNickname(const std::string& name);
+
+    // A guest's answers to the session manager.
+    void OnServerLaunchedGame();
+    void OnMatchStarting();
+    void DisconnectedAction();
+
+    void ShowLobbyUI();
+    void HideLobbyUI();
+    // Grants a boost of that type word ("Exp", "Coins") for an hour and a half. For testing the boost timers.
+    void BoostTest(const std::string& type);
+
+private:
+    // Late in the step, so that the buttons that answer Back themselves have had their turn.
+    void OnLateFrame() override;
+
+    void InitNameInputField();
+    void InitGameMode();
+    Routine WaitForBackendLogin();
+
+    void StartQuickPlay(GameMode mode);
+    void OnLevelIn();
+
+    void StartHosting(GameMode mode);
+    void StartHostedMatch();
+    void OnHostedLevelIn();
+    void CloseHostRoom();
+    void HideLoadingScreen();
+    void UnmuteEverything();
+
+    void ShowJoinRoom(GameMode mode);
+    void JoinRoom(GameMode mode);
+    void CloseJoinRoom();
+
+    void MuteEverything();
+    void ClearLobbyScene();
+};
