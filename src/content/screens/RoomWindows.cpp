@@ -34,7 +34,7 @@ ViewTransitionEvents& AddTransition(SceneObject& root) {
 } // namespace
 
 HostRoomView& AddHostRoomWindow(SceneObject& parent) {
-    const Window window = AddWindow(parent, "hostRoomWindow", Translate("Lobby/Txt_HostRoomTitle"), {960, 1320});
+    const Window window = AddWindow(parent, "hostRoomWindow", Translate("Lobby/Txt_HostRoomTitle"), {960, 1440});
     SceneObject& body = window.body->Object();
 
     AddLabel(body, "codeHeading", ScriptLocalization::LocalMultiplayer::Txt_ServerCode(), {0, 80}, mainTheme.labelSize)
@@ -44,7 +44,7 @@ HostRoomView& AddHostRoomWindow(SceneObject& parent) {
     TextWidget& status = AddLabel(body, "statusLabel", "", {0, 110}, mainTheme.labelSize);
     AddLabel(body, "guestsHeading", Translate("Lobby/Txt_RoomGuests"), {0, 70}, mainTheme.smallSize).color =
         mainTheme.mutedText;
-    StackLayout& guests = AddScrollColumn(body, "guestPlayers", {860, 460}, mainTheme.spacing / 2);
+    StackLayout& guests = AddScrollColumn(body, "guestPlayers", {860, 400}, mainTheme.spacing / 2);
     Button& start =
         AddMainButton(body, "startMatchButton", ScriptLocalization::LocalMultiplayer::Btn_StartMatch(), Icons::play);
     start.interactable = false; // Until a guest is in.
