@@ -7,9 +7,12 @@
 #include "flow/services/Service.h"
 #include "meta/account/Account.h"
 #include "meta/account/BackendExt.h"
+#include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
 #include "platform/input/Input.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
@@ -54,15 +57,30 @@ void Lobby::OnWake() {
     ui->inputField->editEnded.Clear();
     InitNameInputField();
     InitGameMode();
+    if (links.subscribeStageChanged)
+        links.subscribeStageChanged(Handler<StageType>(this, &Lobby::OnStageChanged));
     Start(WaitForBackendLogin());
 }
 
 void Lobby::OnStart() {
     if (AudioManager* audio = Service::GetAudioManager())
         audio->Init();
-    if (links.subscribeSharkSkinSelected && gameModeSelection)
-        links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
-            gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
+    if (links.subscribeSharkSkinSelected) {
+        links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(this, &Lobby::OnSharkSkinSelected));
+        if (gameModeSelection)
+            links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
+                gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
+    }
+}
+
+void Lobby::OnSharkSkinSelected(const std::shared_ptr<Material>& material) {
+    if (loadoutConfig && material)
+        loadoutConfig->colorSwap.assign(material->palette.begin(), material->palette.end());
+}
+
+void Lobby::OnStageChanged(StageType stage) {
+    if (loadoutConfig)
+        loadoutConfig->map = stage;
 }
 
 void Lobby::OnLateFrame() {
@@ -131,8 +149,11 @@ void Lobby::OnGameModeChanged(GameMode mode) {
                                     Action(this, [this, mode] { ShowJoinRoom(mode); }));
         break;
     case GameMode::Rampage:
-        // The stage choice and the Mordax-mode run are not in the game yet, so there is nothing to play.
-        ui->playButton->interactable = false;
+        if (links.initOnboarding)
+            links.initOnboarding();
+        // Until the stage choice and the run are in the game there is nothing to play.
+        ui->playButton->interactable = CanPlayRampage();
+        ui->ShowQuickplayButton(Action(this, &Lobby::ShowStageChoice));
         break;
     }
 }
@@ -143,6 +164,34 @@ void Lobby::CreateMatchmaking() {
         links.killMatchmaking();
     if (links.replaceMatchmaking)
         links.replaceMatchmaking();
+}
+
+// --- Mordax mode
+
+bool Lobby::CanPlayRampage() const {
+    return loadoutConfig && links.showStageSelect && links.hideStageSelect && Scenes::IsRegistered(mordaxModeScene);
+}
+
+void Lobby::ShowStageChoice() {
+    ui->playButton->Object().SetActive(false);
+    ui->inputField->Object().SetActive(false);
+    links.showStageSelect(Action(this, &Lobby::StartRampage), Action(this, &Lobby::CloseStageChoice));
+}
+
+void Lobby::StartRampage() {
+    // A stored name that no shark has, from an older game or a damaged store, plays the default shark.
+    const std::string skin =
+        Prefs::HasKey("SelectedSharkSkin") ? Prefs::GetString("SelectedSharkSkin") : EnumName(SharkSkinType{});
+    loadoutConfig->powerUpLevels = Progress::GetPowerUpLevels();
+    loadoutConfig->sharkSkin = GameModeSelection::SharkSkinNamed(skin);
+    ui->ShowLoadingScreen();
+    Scenes::Load(std::string(mordaxModeScene));
+}
+
+void Lobby::CloseStageChoice() {
+    links.hideStageSelect();
+    ui->inputField->Object().SetActive(true);
+    ui->playButton->Object().SetActive(true);
 }
 
 // --- Quick play

@@ -6,10 +6,13 @@
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
+#include <memory>
 #include <string>
 
 class GameModeSelection;
 class LobbyView;
+struct Material;
+struct PlayerLoadout;
 
 // The controller of the lobby in "Menu". It sets up the lobby's screens, and at every change of game mode it replaces
 // the session manager and gives the play button, or the host and join buttons, the start of that mode. It hides the
@@ -21,6 +24,11 @@ public:
     Handle<LobbyView> ui;
     // The lobby's scenery, which a match replaces.
     Handle<SceneObject> initialGeometry;
+    // What a Mordax-mode run reads: the shark, its colours, the stage and the power-up levels.
+    std::shared_ptr<PlayerLoadout> loadoutConfig;
+
+    // The scene of a Mordax-mode run.
+    static constexpr std::string_view mordaxModeScene = "MordaxModeScene";
 
     // True while no window or dialog of the lobby is open, so that Back offers to quit.
     static inline Resettable<bool> inMainScreen{true};
@@ -38,6 +46,7 @@ public:
     // unseen under the new one.
     void CreateMatchmaking();
     void SavePlayerNickname(const std::string& name);
+    void OnStageChanged(StageType stage);
 
     // A guest's answers to the session manager.
     void OnServerLaunchedGame();
@@ -56,6 +65,13 @@ private:
     void InitNameInputField();
     void InitGameMode();
     Routine WaitForBackendLogin();
+
+    void OnSharkSkinSelected(const std::shared_ptr<Material>& material);
+
+    bool CanPlayRampage() const;
+    void ShowStageChoice();
+    void StartRampage();
+    void CloseStageChoice();
 
     void StartQuickPlay(GameMode mode);
     void OnLevelIn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/config/GameMode.h"
+#include "mordaxmode/run/StageType.h"
 #include "platform/events/Handler.h"
 
 #include <functional>
@@ -53,6 +54,14 @@ struct LobbyLinks {
     Action launchGame;
     // Raised when the match's level is in place.
     std::function<void(Action)> subscribeGameInitialized;
+
+    // --- Mordax mode's stage choice
+
+    std::function<void(Action onPlay, Action onClose)> showStageSelect;
+    std::function<void()> hideStageSelect;
+    std::function<void(Handler<StageType>)> subscribeStageChanged;
+    // The lobby tutorial, or the contextual tips once it is done.
+    std::function<void()> initOnboarding;
 
     // --- The rest of the scene
 

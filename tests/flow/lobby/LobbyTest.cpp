@@ -1,7 +1,9 @@
 #include "flow/lobby/Lobby.h"
 #include "content/screens/LobbyScreen.h"
 #include "core/settings/Prefs.h"
+#include "meta/progress/PlayerLoadout.h"
 #include "platform/input/Input.h"
+#include "platform/render/Material.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
@@ -22,6 +24,9 @@ struct FakeSessions {
     std::map<SessionSignal, std::vector<Action>> subscribers;
     Event<const std::string&> status;
     Event<> gameInitialized;
+    Event<StageType> stageChanged;
+    Event<const std::shared_ptr<Material>&> sharkSkinSelected;
+    Action playStage, closeStages;
     std::vector<Handle<HostRoomView>> watchedRooms;
 
     LobbyLinks Links() {
@@ -51,6 +56,19 @@ struct FakeSessions {
             .unsubscribeGuests = [this](HostRoomView& room) { std::erase(watchedRooms, Handle<HostRoomView>(room)); },
             .launchGame = Action([this] { calls.push_back("launch"); }),
             .subscribeGameInitialized = [this](Action action) { gameInitialized.Add(std::move(action)); },
+            .showStageSelect =
+                [this](Action onPlay, Action onClose) {
+                    calls.push_back("showStages");
+                    playStage = std::move(onPlay);
+                    closeStages = std::move(onClose);
+                },
+            .hideStageSelect = [this] { calls.push_back("hideStages"); },
+            .subscribeStageChanged = [this](Handler<StageType> handler) { stageChanged.Add(std::move(handler)); },
+            .initOnboarding = [this] { calls.push_back("onboarding"); },
+            .subscribeSharkSkinSelected =
+                [this](Handler<const std::shared_ptr<Material>&> handler) {
+                    sharkSkinSelected.Add(std::move(handler));
+                },
             .showMessage = [this](const std::string& message) { calls.push_back("message " + message); },
         };
     }
@@ -88,6 +106,7 @@ protected:
             shownLobby.gameModeSelection = choice;
             shownLobby.ui = view;
             shownLobby.initialGeometry = geometry;
+            shownLobby.loadoutConfig = loadout;
         });
         lobby = root.FindInChildren<Lobby>();
         ui = root.FindInChildren<LobbyView>();
@@ -101,6 +120,7 @@ protected:
     }
 
     FakeSessions fake;
+    std::shared_ptr<PlayerLoadout> loadout = std::make_shared<PlayerLoadout>();
     Handle<Lobby> lobby;
     Handle<LobbyView> ui;
     Handle<GameModeSelection> choice;
@@ -127,14 +147,53 @@ TEST_F(LobbyTest, ANewPlayerAlwaysArrivesInRampage) {
 // Destroying the session manager leaves its session running unseen; the lobby stops it first.
 TEST_F(LobbyTest, EachModeChangeStopsTheSessionAndRebindsTheButtonsOnce) {
     Build();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("kill", "replace"));
-    EXPECT_FALSE(ui->playButton->interactable) << "Rampage has nothing to play yet";
+    EXPECT_THAT(fake.calls, testing::ElementsAre("kill", "replace", "onboarding"));
+    EXPECT_FALSE(ui->playButton->interactable) << "without the run's scene Rampage has nothing to play";
     PickMode(GameMode::BoatOnly);
     PickMode(GameMode::SharkOnly);
     PickMode(GameMode::Classic);
     EXPECT_TRUE(ui->playButton->interactable);
     ui->playButton->clicked.Invoke();
     EXPECT_THAT(fake.calls, testing::ElementsAre("singlePlayer Classic")) << "one listener, for the last mode";
+}
+
+// A store from an older game may name a shark that no longer exists; the run then gets the default one.
+TEST_F(LobbyTest, RampagePicksAStageAndLoadsTheRunWithTheStoredShark) {
+    const std::pair<const char*, SharkSkinType> cases[] = {{"Tiger", SharkSkinType::Tiger},
+                                                           {"Megalodon", SharkSkinType::Mordax}};
+    for (const auto& [stored, expected] : cases) {
+        Restart();
+        fake = {};
+        loadout = std::make_shared<PlayerLoadout>();
+        loadout->sharkSkin = SharkSkinType::Bull;
+        Scenes::Register(std::string(Lobby::mordaxModeScene), [](Scene&) {});
+        Prefs::SetString("SelectedSharkSkin", stored);
+        Build();
+        EXPECT_EQ(fake.calls.front(), "kill");
+        EXPECT_THAT(fake.calls, testing::Contains("onboarding"));
+        ASSERT_TRUE(ui->playButton->interactable);
+        fake.calls.clear();
+
+        ui->playButton->clicked.Invoke();
+        EXPECT_THAT(fake.calls, testing::ElementsAre("showStages"));
+        EXPECT_FALSE(ui->playButton->Object().IsActive());
+        fake.closeStages();
+        EXPECT_TRUE(ui->playButton->Object().IsActive());
+        EXPECT_TRUE(ui->inputField->Object().IsActive());
+
+        ui->playButton->clicked.Invoke();
+        fake.stageChanged.Invoke(StageType::Japan);
+        auto swap = std::make_shared<Material>();
+        swap->palette[1] = Color::Hex(0xAA2222);
+        fake.sharkSkinSelected.Invoke(swap);
+        fake.playStage();
+        Step();
+        EXPECT_EQ(Scenes::ActiveName(), Lobby::mordaxModeScene);
+        EXPECT_EQ(loadout->sharkSkin, expected) << stored;
+        EXPECT_EQ(loadout->map, StageType::Japan);
+        ASSERT_EQ(loadout->colorSwap.size(), static_cast<size_t>(paletteSize));
+        EXPECT_EQ(loadout->colorSwap[1], swap->palette[1]);
+    }
 }
 
 TEST_F(LobbyTest, QuickPlayLaunchesWhenTheSessionIsReadyAndHidesTheLobbyWhenTheLevelIsIn) {
