@@ -9,10 +9,13 @@
 #include "meta/account/BackendExt.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/RatingService.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
@@ -55,6 +58,7 @@ void Lobby::OnWake() {
     if (links.openLobbyBus)
         links.openLobbyBus();
     ui->inputField->editEnded.Clear();
+    InitRateBox();
     InitNameInputField();
     InitGameMode();
     if (links.subscribeStageChanged)
@@ -88,6 +92,31 @@ void Lobby::OnLateFrame() {
     const Input& input = Engine::Get<Input>();
     if (input.BackWentDown() && !input.IsTypingThisStep() && !EscapeButtonPressed->IsEmpty())
         EscapeButtonPressed->Invoke();
+}
+
+// --- Rate prompt
+
+void Lobby::InitRateBox() {
+    auto* rating = Engine::Find<RatingService>();
+    if (!rating)
+        return;
+    const bool onIphone = Engine::Get<Device>().RunsOn() == Platform::IPhone;
+    rating->Configure({
+        .conditions = {.needsInternet = true,
+                       .minSessions = 0,
+                       .minCustomEvents = 2,
+                       .delayAfterInstall = 0,
+                       .delayAfterLaunch = 1,
+                       .postponeCooldown = 48 * 60 * 60},
+        .storeLink = Engine::Get<Settings>().Get(onIphone ? "appStoreLink" : "playStoreLink"),
+        .prefersSystemDialog = onIphone,
+        .isDebugging = true,
+    });
+}
+
+void Lobby::ClearRate() {
+    if (auto* rating = Engine::Find<RatingService>())
+        rating->ClearStatistics();
 }
 
 // --- Nickname
@@ -342,6 +371,12 @@ void Lobby::BoostTest(const std::string& type) {
     Prefs::SetDate(type + "BoostEnd", DateTime::Now() + std::chrono::minutes(90));
     if (links.publishActivateBoost)
         links.publishActivateBoost();
+}
+
+void Lobby::EnableHostButton() {
+    ui->hostButton->interactable = true;
+    if (links.unsubscribe)
+        links.unsubscribe(SessionSignal::NetworkFinishedShuttingDown, Action(this, &Lobby::EnableHostButton));
 }
 
 void Lobby::HideLoadingScreen() {

@@ -53,6 +53,10 @@ public:
     void OnMatchStarting();
     void DisconnectedAction();
 
+    // For scene buttons: forgets what the rate prompt has counted.
+    void ClearRate();
+    // Once a shutdown has finished, hosting may begin again.
+    void EnableHostButton();
     void ShowLobbyUI();
     void HideLobbyUI();
     // Grants a boost of that type word ("Exp", "Coins") for an hour and a half. For testing the boost timers.
@@ -62,6 +66,7 @@ private:
     // Late in the step, so that the buttons that answer Back themselves have had their turn.
     void OnLateFrame() override;
 
+    void InitRateBox();
     void InitNameInputField();
     void InitGameMode();
     Routine WaitForBackendLogin();

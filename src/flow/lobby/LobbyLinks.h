@@ -19,6 +19,7 @@ enum class SessionSignal {
     DisconnectedFromServer,
     ServerLaunchedGame,
     MatchStarting,
+    NetworkFinishedShuttingDown,
 };
 
 // The lobby's reach into its neighbours: the current session manager (Service::GetMatchmaking), the match launcher of
