@@ -3,14 +3,17 @@
 #include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
+#include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/Builders.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
+#include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Describe.h"
+#include "platform/data/DataFile.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Resources.h"
@@ -91,11 +94,20 @@ SceneObject& AddStands(Scene& scene, GameModeSelection& selection) {
     return geometry;
 }
 
+// The match launcher wakes right after the services: it starts the login that the lobby waits for.
+Match& AddMatch(Scene& scene) {
+    return scene.Add("Match").AddWith<Match>([](Match& match) {
+        match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
+        match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
+    });
+}
+
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
     // The lobby listens to the game-mode choice, so the choice wakes first.
     AddServicesInitializer(scene);
+    Match& match = AddMatch(scene);
     auto& selection = scene.Add("GameModeSelection").Add<GameModeSelection>();
     SceneObject& lobbyObject = scene.Add("Lobby");
     auto& lobby = lobbyObject.Add<Lobby>();
@@ -110,6 +122,7 @@ void BuildMenuScene(Scene& scene) {
     AddLobbyScreen(canvas, view, selection);
     view.loadingScreen = AddLoadingCover(scene.Add("loadingScreen"));
 
+    lobby.links = MenuLinks(match);
     lobby.gameModeSelection = selection;
     lobby.ui = view;
     lobby.initialGeometry = geometry;

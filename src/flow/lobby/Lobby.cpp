@@ -230,10 +230,12 @@ void Lobby::StartQuickPlay(GameMode mode) {
         Log::Message("Launching king of the seas mode");
     if (mode == GameMode::SharkOnly)
         Log::Message("READY TO LAUNCH GAME SUSBSCRIBED!!!!!!!");
-    links.subscribe(SessionSignal::ReadyToLaunchGame, links.launchGame);
     links.subscribeGameInitialized(Action(this, &Lobby::OnLevelIn));
     MuteEverything();
     links.singlePlayer(mode);
+    // After the start, since a start that stops a running session drops who listened before it; the session reports
+    // itself ready on a later step.
+    links.subscribe(SessionSignal::ReadyToLaunchGame, links.launchGame);
     if (mode == GameMode::SharkOnly)
         Log::Message("Launching mordax mode");
     if (mode == GameMode::BoatOnly)

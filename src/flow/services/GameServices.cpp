@@ -1,6 +1,7 @@
 #include "flow/services/GameServices.h"
 
 #include "flow/config/GameConfig.h"
+#include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
 #include "meta/account/Account.h"
@@ -67,11 +68,16 @@ std::vector<Template> StandaloneServices() {
                  manager.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
              });
          }},
+        MatchmakingService(),
         {"AudioManager", [](SceneObject& root) { root.Add<AudioManager>(); }},
     };
 }
 
 } // namespace
+
+Template MatchmakingService() {
+    return {"Matchmaking", [](SceneObject& root) { root.Add<Matchmaking>(); }};
+}
 
 void AddServicesInitializer(Scene& scene) {
     scene.Add("ServicesInitializer").AddWith<ServicesInitializer>([](ServicesInitializer& initializer) {

@@ -1,5 +1,6 @@
 #include "flow/services/ServicesInitializer.h"
 
+#include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
@@ -38,7 +39,6 @@ T* FindExactly(SceneObject& object) {
 struct Slot {
     std::string_view name;
     std::function<void()> clear;
-    // Null for a service that this build of the game does not have yet; its property then stays empty.
     std::function<bool(SceneObject&)> fill;
 };
 
@@ -52,10 +52,6 @@ Slot SlotOf(std::string_view name, void (*set)(Handle<T>)) {
                 }
                 return false;
             }};
-}
-
-Slot Absent(std::string_view name, std::function<void()> clear) {
-    return {name, std::move(clear), nullptr};
 }
 
 // In the locator's declaration order, which is the order in which they are filled.
@@ -73,7 +69,7 @@ std::vector<Slot> Slots() {
         SlotOf<Purchasing>("Purchasing", &Service::SetPurchasing),
         SlotOf<Progress>("Progress", &Service::SetProgress),
         SlotOf<RewardedAdManager>("RewardedAdManager", &Service::SetRewardedAdManager),
-        Absent("Matchmaking", [] { Service::SetMatchmaking({}); }),
+        SlotOf<Matchmaking>("Matchmaking", &Service::SetMatchmaking),
         SlotOf<AudioManager>("AudioManager", &Service::SetAudioManager),
     };
 }
@@ -115,9 +111,8 @@ void ServicesInitializer::InjectServices() {
     for (const Slot& slot : Slots()) {
         slot.clear();
         // The first copy that carries the service fills the slot.
-        const bool found = slot.fill && std::ranges::any_of(built, [&](const Handle<SceneObject>& copy) {
-                               return copy && slot.fill(*copy);
-                           });
+        const bool found =
+            std::ranges::any_of(built, [&](const Handle<SceneObject>& copy) { return copy && slot.fill(*copy); });
         if (!found)
             LogWarning("Service {} was not found", slot.name);
     }

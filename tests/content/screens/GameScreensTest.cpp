@@ -1,4 +1,5 @@
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/OutsideServices.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/TextWidget.h"
@@ -33,6 +34,7 @@ TEST_P(GameScreens, TextIsReadableAndWhole) {
     Engine::Get<Screen>().width = screen.width;
     Engine::Get<Screen>().height = screen.height;
     RegisterGameScenes();
+    InstallOutsideServices(); // The menu logs in as it opens.
     Scenes::Load(scene);
     Step(3);
     ASSERT_EQ(Scenes::ActiveName(), scene);

@@ -1,5 +1,6 @@
 #include "flow/services/GameServices.h"
 
+#include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "meta/account/AccountFixture.h"
 #include "meta/achievements/AchievementTracker.h"
@@ -20,6 +21,7 @@ TEST_F(GameServicesTest, TheTrackersAreBuiltAmongTheServicesAndFollowTheProgress
     ASSERT_NE(Service::GetProgress(), nullptr);
     ASSERT_NE(Service::GetAchievementTracker(), nullptr);
     ASSERT_NE(Service::GetDailyChallengeTracker(), nullptr);
+    EXPECT_NE(Service::GetMatchmaking(), nullptr);
     EXPECT_TRUE(Service::GetDailyChallengeTracker()->IsInitialized());
     EXPECT_FALSE(Logged("Service AchievementTracker was not found"));
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "flow/config/GameConfig.h"
+#include "flow/config/GameMode.h"
+#include "netschema/GlobalEventListener.h"
+#include "platform/events/Event.h"
+#include "platform/events/Handler.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+class Button;
+class Match;
+
+// What the launcher asks of the match's own pieces: the HUD, the host's match driver, the guest's callbacks and the
+// listener of the replicated match state. Each is the piece's own interface, so the launcher knows them by these
+// operations alone.
+
+// The match HUD.
+class MatchUI : public Component {
+public:
+    Handle<Button> continueButton;
+    Handle<SceneObject> rewardHolder; // Parent of the reward preview model.
+
+    virtual void ShowMatchHUD() = 0;
+    virtual void ShowPromoStartButtons(Action onUse, Action onIgnore) = 0;
+    virtual void DisablePromoStartButtons() = 0;
+    virtual void HidePromoStartButtons() = 0;
+    // Binds the button and shows it after the tuning's continue delay.
+    virtual void ShowContinueButton(Action onContinue) = 0;
+};
+
+// The host's match driver.
+class ServerCallbacks : public GlobalEventListener {
+public:
+    Event<> GameFinished;
+    Event<> GameInitialized; // The level is in place.
+
+    virtual void Init(std::shared_ptr<const GameConfig> config, Match& match) = 0;
+    virtual void InitializeMatch(GameMode mode) = 0;
+};
+
+// A guest's side of the match, which the session adds on every guest.
+class ClientCallbacks : public GlobalEventListener {
+public:
+    Event<> GameFinished;
+
+    virtual void Init(std::shared_ptr<const GameConfig> config) = 0;
+};
+
+// The behaviour of the match-state entity on every device: the countdown and the clock.
+class GameDataEventListener : public Component {
+public:
+    virtual void StartMatch() = 0;
+    // The start boost that a rewarded video pays for.
+    virtual void Boost(GameMode mode) = 0;
+};

@@ -1,0 +1,231 @@
+#include "MatchmakingFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using MatchmakingTest = MatchmakingFixture;
+
+TEST_F(MatchmakingTest, QuickPlayStartsASinglePlayerSessionAndIsReadyOnceItIsUp) {
+    Prefs::SetString("Nickname", "");
+    Device& device = AddDevice();
+    device.matchmaking->SinglePlayer(GameMode::BoatOnly, true);
+
+    EXPECT_EQ(device.ready, 0); // Not before the session reports its start done.
+    ASSERT_TRUE(RunUntil([&] { return device.ready > 0; }));
+    Step(5);
+    EXPECT_EQ(device.ready, 1);
+    EXPECT_TRUE(device.session->IsSinglePlayer());
+    EXPECT_EQ(device.matchmaking->SelectedConnectionMode(), ConnectionMode::SinglePlayer);
+    EXPECT_EQ(device.matchmaking->SelectedGameMode(), GameMode::BoatOnly);
+    // Empty stored skins give the defaults; an empty nickname stays empty.
+    const PlayerLoadoutToken& loadout = device.matchmaking->MyPlayerLoadoutToken();
+    EXPECT_EQ(loadout.sharkSkin, "Mordax");
+    EXPECT_EQ(loadout.boatSkin, "RedFishingBoat");
+    EXPECT_EQ(loadout.pName, "");
+    EXPECT_FALSE(Prefs::HasKey("LobbyTimeStamp"));
+}
+
+// A kill stops the session and drops every subscriber but those waiting for the shutdown; with nothing running it
+// drops nothing, and a second kill while the first shuts down does nothing.
+TEST_F(MatchmakingTest, AKillDropsTheSubscribersOfARunningSessionOnly) {
+    Device& device = AddDevice();
+    Matchmaking& matchmaking = *device.matchmaking;
+    int finished = 0;
+    matchmaking.NetworkFinishedShuttingDown.Add([&] { ++finished; });
+
+    matchmaking.KillMatchmaking();
+    EXPECT_FALSE(matchmaking.ReadyToLaunchGame.IsEmpty());
+
+    matchmaking.SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return device.ready == 1; }));
+    matchmaking.KillMatchmaking();
+    EXPECT_TRUE(matchmaking.IsBeingShutDown());
+    matchmaking.KillMatchmaking();
+    for (bool isEmpty : {matchmaking.StatusUpdated.IsEmpty(), matchmaking.GuestJoined.IsEmpty(),
+                         matchmaking.GuestDisconnected.IsEmpty(), matchmaking.ReadyToLaunchGame.IsEmpty(),
+                         matchmaking.UnreadyToLaunchGame.IsEmpty(), matchmaking.AllGuestsLoaded.IsEmpty(),
+                         matchmaking.ConnectedToServer.IsEmpty(), matchmaking.DisconnectedFromServer.IsEmpty(),
+                         matchmaking.ServerLaunchedGame.IsEmpty(), matchmaking.MatchStarting.IsEmpty()})
+        EXPECT_TRUE(isEmpty);
+    Step();
+    EXPECT_FALSE(device.session->IsRunning());
+    EXPECT_FALSE(matchmaking.IsBeingShutDown());
+    EXPECT_EQ(finished, 1);
+}
+
+// So a quick-play start that replaces a running session launches only when its caller listens again afterwards.
+TEST_F(MatchmakingTest, AStartThatStopsARunningSessionDropsWhoListenedBeforeIt) {
+    Device& device = AddDevice();
+    device.matchmaking->SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return device.ready == 1; }));
+
+    device.matchmaking->SinglePlayer(GameMode::SharkOnly, true);
+    RunFor(0.5);
+    EXPECT_EQ(device.ready, 1);
+    EXPECT_TRUE(device.session->IsSinglePlayer());
+}
+
+// The lobby makes a new session manager at every game-mode change; one that wakes while a room is still open closes
+// it, so the room does not stay open with nobody to run it, and quick play on the new copy launches at once.
+TEST_F(MatchmakingTest, ANewCopyStopsASessionThatStillRuns) {
+    Device& host = AddDevice();
+    HostRoom(host);
+    ASSERT_TRUE(host.session->IsServer());
+
+    Destroy(Handle<SceneObject>(host.matchmaking->Object()));
+    Session* session = host.session.get();
+    Matchmaking& replacement =
+        SceneObject::Create("Services").AddWith<Matchmaking>([&](Matchmaking& made) { made.session = session; });
+    EXPECT_TRUE(session->IsShuttingDown());
+    int launches = 0;
+    replacement.ReadyToLaunchGame.Add([&] { ++launches; });
+    replacement.SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return launches > 0; }));
+    EXPECT_TRUE(session->IsSinglePlayer());
+}
+
+TEST_F(MatchmakingTest, AHostedRoomIsPublishedUnderItsModeAndCode) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+
+    const int number = std::stoi(code);
+    EXPECT_GE(number, 1000);
+    EXPECT_LE(number, 9998);
+    EXPECT_EQ(host.matchmaking->RoomId(), "PrivateMatchPrivateClassicRoom" + code);
+    EXPECT_EQ(host.matchmaking->RoomToken().status, "private");
+    EXPECT_THAT(host.statuses, ElementsAre(Texts::Txt_ServerCreated(), Texts::Txt_WaitingForPlayers()));
+    EXPECT_TRUE(Prefs::GetDate("LobbyTimeStamp").has_value());
+}
+
+// The whole road of a private room: the guest finds the room by its code, the host's start opens once it is in, the
+// match begins on both once the guest has loaded, and later guests are refused.
+TEST_F(MatchmakingTest, AGuestJoinsByCodeAndTheMatchBeginsOnceItHasLoaded) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+    Prefs::SetString("Nickname", "Ahab");
+    Device& guest = AddDevice();
+    Join(guest, code);
+
+    EXPECT_THAT(guest.statuses, ElementsAre(Texts::Txt_AttemptingToConnectToServer(), Texts::Txt_LookingForGame(),
+                                            Texts::Txt_RoomFoundJoining(), Texts::Txt_WaitingForHostToStart()));
+    ASSERT_TRUE(RunUntil([&] { return host.ready == 1; }));
+    EXPECT_THAT(host.joined, ElementsAre("ahab"));
+    EXPECT_EQ(host.statuses.back(), Texts::Txt_ReadyToBegin());
+    EXPECT_FALSE(host.matchmaking->AllGuestsAreLoaded());
+
+    host.matchmaking->didStart = true;
+    Matchmaking_ServerLaunchedGame::Create(*host.session).Send();
+    ASSERT_TRUE(RunUntil([&] { return guest.launched == 1; }));
+    EXPECT_TRUE(guest.matchmaking->didStart);
+
+    host.matchmaking->WaitUntilAllGuestsAreReady();
+    RunFor(0.5);
+    EXPECT_EQ(host.allLoaded, 0);
+    Matchmaking_ClientIsLoaded::Create(*guest.session).Send();
+    ASSERT_TRUE(RunUntil([&] { return host.allLoaded == 1 && guest.starting == 1; }));
+    EXPECT_TRUE(guest.matchmaking->isPlaying);
+
+    // Once the host has started, a guest who comes late is refused and plays on its own.
+    Device& late = AddDevice();
+    late.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
+    ASSERT_TRUE(RunUntil([&] { return late.session->IsSinglePlayer(); }, 30));
+    EXPECT_EQ(late.statuses.back(), Texts::Txt_ConnectionRefused());
+    EXPECT_EQ(late.ready, 0); // What listened to the room is gone, so nothing launches.
+    EXPECT_EQ(host.matchmaking->GuestPlayers().size(), 1u);
+}
+
+TEST_F(MatchmakingTest, TheHostsStartClosesAgainWhenTheLastGuestLeaves) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+    Device& guest = AddDevice();
+    Join(guest, code);
+    ASSERT_TRUE(RunUntil([&] { return host.ready == 1; }));
+
+    guest.matchmaking->KillMatchmaking();
+    ASSERT_TRUE(RunUntil([&] { return host.unready == 1; }, 30));
+    EXPECT_EQ(host.left.size(), 1u);
+    EXPECT_EQ(host.statuses.back(), Texts::Txt_WaitingForPlayers());
+    EXPECT_TRUE(host.matchmaking->AllGuestsAreLoaded()); // With no guests, nobody is waited for.
+}
+
+// A first nameless guest is "Player " with its blank, and a nameless guest who came third is "Player 3".
+TEST_F(MatchmakingTest, NamelessGuestsAreNumberedByTheirArrival) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+    for (const char* nickname : {"", "Bo", ""}) {
+        Prefs::SetString("Nickname", nickname);
+        const size_t before = host.joined.size();
+        Join(AddDevice(), code);
+        ASSERT_TRUE(RunUntil([&] { return host.joined.size() == before + 1; }));
+    }
+    EXPECT_THAT(host.joined, ElementsAre("Player ", "bo", "Player 3"));
+}
+
+TEST_F(MatchmakingTest, ACodeThatIsNotFourCharactersStartsNothing) {
+    Device& guest = AddDevice();
+    for (const char* code : {"", "123", "12345"}) {
+        guest.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
+        EXPECT_EQ(guest.statuses.back(), Texts::Txt_InvalidServerCode());
+        EXPECT_FALSE(guest.session->IsRunning());
+    }
+}
+
+// Four characters are searched for, digits or not; a room with no free seat is not joined.
+TEST_F(MatchmakingTest, TheRoomSearchReportsARoomThatIsMissingOrFull) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+
+    Device& guest = AddDevice();
+    guest.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, "12a4");
+    ASSERT_TRUE(RunUntil([&] { return !guest.session->IsRunning(); }, 30));
+    EXPECT_EQ(guest.statuses.back(), Texts::Txt_ServerNotFound() + ": 12a4");
+
+    struct Case {
+        int connections;
+        std::string status;
+    };
+    for (const Case& room : {Case{8, Texts::Txt_LobbyFull() + ": " + code}, Case{7, Texts::Txt_RoomFoundJoining()}}) {
+        Listen(guest);
+        guest.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
+        guest.matchmaking->SessionListUpdated(
+            {{.hostName = "PrivateMatchPrivateClassicRoom" + code, .connections = room.connections}});
+        EXPECT_EQ(guest.statuses.back(), room.status);
+        EXPECT_EQ(guest.session->IsRunning() && !guest.session->IsShuttingDown(), room.connections < 8);
+        Step();
+    }
+}
+
+// A room that cannot open ends as a single-player session of the same mode, and what listened to the room launches
+// nothing.
+TEST_F(MatchmakingTest, ARoomThatCannotOpenFallsBackToPlayingAlone) {
+    Device& first = AddDevice();
+    SeedGameRandom(7);
+    const std::string code = HostRoom(first);
+    Device& second = AddDevice();
+    SeedGameRandom(7); // The same code, so the same room name.
+    EXPECT_EQ(second.matchmaking->HostPrivateGame(GameMode::PrivateClassic), code);
+
+    ASSERT_TRUE(RunUntil([&] { return second.session->IsSinglePlayer(); }, 30));
+    RunFor(0.5);
+    EXPECT_EQ(second.matchmaking->SelectedGameMode(), GameMode::PrivateClassic);
+    EXPECT_EQ(second.matchmaking->SelectedConnectionMode(), ConnectionMode::SinglePlayer);
+    EXPECT_EQ(second.ready, 0);
+    EXPECT_TRUE(Logged("Session Connection Failed as server"));
+}
+
+TEST_F(MatchmakingTest, ARestartStopsTheSessionAndLoadsTheMenuAfterThreeSeconds) {
+    Scenes::Register("Menu", [](Scene&) {});
+    Device& device = AddDevice();
+    device.matchmaking->SinglePlayer(GameMode::Classic, true);
+    ASSERT_TRUE(RunUntil([&] { return device.ready == 1; }));
+
+    device.matchmaking->RestartGame();
+    RunFor(2.5);
+    EXPECT_FALSE(device.session->IsRunning());
+    EXPECT_NE(Scenes::ActiveName(), "Menu");
+    RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
+} // namespace
