@@ -30,6 +30,10 @@ int main(int argumentCount, char** arguments) {
     options.Option("--data", data, "The SQLite file that holds the players (default: mordax-backend.db)");
     options.Option("--cert", certificate, "A PEM certificate: with --key, the backend speaks HTTPS");
     options.Option("--key", key, "The PEM private key of --cert");
+    GameBackendOptions gameOptions;
+    options.Flag("--let-players-write-others", gameOptions.writesAnyPlayersData,
+                 "Let WritePlayerUserData write into any player's user data, as the developer data tool needs "
+                 "(off by default; for a test backend only)");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
 
@@ -41,13 +45,15 @@ int main(int argumentCount, char** arguments) {
 
     const ServerConsole console;
     try {
-        BackendService service(GameBackendTitle(LoadProductCatalogue()), data);
+        BackendService service(GameBackendTitle(LoadProductCatalogue(), {}, gameOptions), data);
         BackendServer server(service,
                              {.address = listen, .port = *portNumber, .certificate = certificate, .privateKey = key});
         std::signal(SIGINT, &Stop);
         std::signal(SIGTERM, &Stop);
         std::thread serving([&] { server.Run(); });
         LogInfo("Backend: listening on {} port {}{}", listen, server.Port(), certificate.empty() ? "" : " with TLS");
+        if (gameOptions.writesAnyPlayersData)
+            LogWarning("Backend: any player may write into any other player's user data");
         while (!stopping)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         server.Stop();

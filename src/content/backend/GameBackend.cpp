@@ -87,7 +87,7 @@ void FollowTopScore(PlayerAccount& player, const TextMap& written) {
 
 } // namespace
 
-BackendTitle GameBackendTitle(std::vector<CatalogueItem> catalogue, TextMap titleData) {
+BackendTitle GameBackendTitle(std::vector<CatalogueItem> catalogue, TextMap titleData, GameBackendOptions options) {
     auto products = std::make_shared<const std::vector<CatalogueItem>>(catalogue);
     BackendTitle title{.titleData = std::move(titleData), .catalogue = std::move(catalogue)};
     title.onUserDataWritten = &FollowTopScore;
@@ -128,12 +128,19 @@ BackendTitle GameBackendTitle(std::vector<CatalogueItem> catalogue, TextMap titl
         return found == data.end() ? Json() : Json(found->second);
     };
     title.functions["GetCatalogue"] = [products](PlayerAccount&, const Json&) { return ToJson(*products); };
-    // The developer tool's test data goes to the caller's own account: a player may not write another's.
-    title.functions["WritePlayerUserData"] = [](PlayerAccount& player, const Json& argument) -> Json {
+    // The developer tool's test data. A player may write another's only where the operator allows it.
+    title.functions["WritePlayerUserData"] = [options](PlayerAccount& player, const Json& argument) -> Json {
         const auto request = Argument<PlayerUserData>(argument);
-        if (request.PlayerId != player.PlayerId())
+        if (request.PlayerId == player.PlayerId()) {
+            player.WriteUserData(request.Data);
+            return {};
+        }
+        if (!options.writesAnyPlayersData)
             throw ScriptError("Only the player's own data can be written");
-        player.WriteUserData(request.Data);
+        std::optional<PlayerAccount> target = player.OtherPlayer(request.PlayerId);
+        if (!target)
+            throw ScriptError(fmt::format("No player has the id \"{}\"", request.PlayerId));
+        target->WriteUserData(request.Data);
         return {};
     };
     return title;

@@ -1,11 +1,16 @@
 #include "match/input/InputProcessor.h"
 
+#include "match/input/OnscreenJoyStick.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/TextWidget.h"
 
 #include <fmt/format.h>
 
 void InputProcessor::OnWake() {
+    if (joyStick) {
+        joyStick->JoyStickMoved.Add(this, &InputProcessor::JoyStickMoved);
+        joyStick->OnJoyStickHidden.Add(this, &InputProcessor::JoyStickHidden);
+    }
     if (!touchTracker)
         return;
     TouchTrack& tracker = *touchTracker;
@@ -42,7 +47,7 @@ bool InputProcessor::HoldTimePassed(double tapStart) const {
 }
 
 void InputProcessor::DisableUI() {
-    joyStick->SetActive(false);
+    joyStick->Object().SetActive(false);
 }
 
 void InputProcessor::Press(Finger& finger, Vec3 position, const char* readout) {

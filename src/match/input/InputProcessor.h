@@ -5,6 +5,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/SceneObject.h"
 
+class OnscreenJoyStick;
 class TextWidget;
 
 // Turns the touch tracker's two fingers into taps and holds, with a readout for whoever tries them, and passes the
@@ -13,8 +14,8 @@ class InputProcessor : public Component {
 public:
     Handle<TextWidget> output; // May be missing: then nothing is written.
     Handle<TouchTrack> touchTracker;
-    Handle<SceneObject> joyStick; // The joystick's object, which DisableUI hides.
-    float MaxTapTime = 0;         // Seconds of game time.
+    Handle<OnscreenJoyStick> joyStick; // Passed on; DisableUI hides its object.
+    float MaxTapTime = 0;              // Seconds of game time.
 
     Event<Vec2> FingerOneHoldStarted;
     Event<> FingerOneHoldReleased;
@@ -26,7 +27,7 @@ public:
     Event<Vec2, float> OnJoyStick; // The joystick's direction and deflection.
     Event<> OnJoyStickHidden;
 
-    // For the joystick's JoyStickMoved and OnJoyStickHidden. Hiding the joystick lets go of finger two.
+    // Heard from the joystick. Hiding it lets go of finger two.
     void JoyStickMoved(Vec2 direction, float deflection) { OnJoyStick.Invoke(direction, deflection); }
     void JoyStickHidden();
 

@@ -5,8 +5,31 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
+namespace {
+
+std::optional<int64_t> ParseHex64(std::string_view text) {
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
 std::string PlayerAccount::PlayerId() const {
     return fmt::format("{:016X}", playerNumber);
+}
+
+std::optional<PlayerAccount> PlayerAccount::OtherPlayer(std::string_view playerId) const {
+    const std::optional<int64_t> number = ParseHex64(playerId);
+    if (!number || PlayerAccount(store, *number).PlayerId() != playerId)
+        return std::nullopt; // Not as PlayerId writes it, so that each player has one id alone.
+    if (store.Run("SELECT 1 FROM players WHERE number = ?", {*number}).empty())
+        return std::nullopt;
+    return PlayerAccount(store, *number);
 }
 
 UserData PlayerAccount::ReadUserData(bool isReadOnly) const {

@@ -12,6 +12,9 @@ public:
 
     int64_t Number() const { return playerNumber; }
     std::string PlayerId() const;
+    // Another player's records, by the id that PlayerId gives, or nothing when no player has it. Only for a function
+    // that the backend's operator lets reach beyond its caller.
+    std::optional<PlayerAccount> OtherPlayer(std::string_view playerId) const;
 
     UserData ReadUserData(bool isReadOnly = false) const;
     // Keys that `data` does not name keep their values.

@@ -54,8 +54,9 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T& target) : target(&target), id(target.Id()) {}
-    Handle(T* target) : target(target), id(target ? target->Id() : LifeId{}) {}
+    // Qualified, so that a component may have an Id of its own, as pickups do.
+    Handle(T& target) : target(&target), id(target.Tracked::Id()) {}
+    Handle(T* target) : target(target), id(target ? target->Tracked::Id() : LifeId{}) {}
 
     template <class Derived>
         requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)

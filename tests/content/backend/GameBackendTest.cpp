@@ -80,3 +80,39 @@ TEST_F(GameBackendTest, ReturnsTitleDataAndTheCatalogue) {
     EXPECT_EQ(Run("GetTitleDataAB", Json::Object{{"TitleKey", "HasAllAds"}}).result, Json("true"));
     EXPECT_EQ(Run("GetCatalogue", {}).result.AsArray()->size(), 2u);
 }
+
+TEST(GameBackendOptionsTest, APlayerWritesAnothersUserDataOnlyWhereTheOperatorAllowsIt) {
+    for (const bool isAllowed : {false, true}) {
+        SCOPED_TRACE(isAllowed);
+        BackendService service(GameBackendTitle({}, {}, {.writesAnyPlayersData = isAllowed}), "");
+        const auto send = [&](std::string_view call, const std::string& token, const Json& body) {
+            const BackendReply reply =
+                service.Handle({.call = std::string(call), .sessionToken = token, .body = body.Dump()});
+            EXPECT_FALSE(reply.Error());
+            return Json::Parse(reply.body);
+        };
+        const auto logIn = [&](const std::string& identifier) {
+            return FromJson<LoginAnswer>(
+                send("LogIn", "", ToJson(BackendCall::LogIn{.identifier = identifier, .createsAccount = true})));
+        };
+        const auto write = [&](const std::string& token, const std::string& playerId) {
+            const Json argument = Json::Object{{"PlayerId", playerId}, {"Data", Json::Object{{"Experience", "77"}}}};
+            return FromJson<FunctionAnswer>(
+                send("RunFunction", token,
+                     ToJson(BackendCall::RunFunction{.function = "WritePlayerUserData", .argument = argument})));
+        };
+        const LoginAnswer target = logIn("target");
+        const LoginAnswer developer = logIn("developer");
+
+        EXPECT_FALSE(write(developer.sessionToken, developer.playerId).scriptError);
+        EXPECT_EQ(write(developer.sessionToken, target.playerId).scriptError.has_value(), !isAllowed);
+        // Only the id exactly as the backend gives it names a player.
+        for (const std::string& stranger :
+             {std::string("00000000000000FF"), target.playerId.substr(8), " " + target.playerId, std::string()})
+            EXPECT_TRUE(write(developer.sessionToken, stranger).scriptError) << stranger;
+
+        const auto targetData =
+            FromJson<UserDataAnswer>(send("ReadUserData", target.sessionToken, Json::Object{})).data;
+        EXPECT_EQ(targetData.contains("Experience"), isAllowed);
+    }
+}

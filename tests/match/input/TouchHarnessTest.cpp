@@ -1,4 +1,5 @@
 #include "match/input/InputProcessor.h"
+#include "match/input/OnscreenJoyStick.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
@@ -122,17 +123,25 @@ TEST_F(TouchHarness, NothingIsReportedWhileTimeStandsStillAndACancelIsNoRelease)
 
 TEST_F(TouchHarness, TheJoystickIsPassedOnAndCanBeHidden) {
     Make("android");
-    SceneObject& stick = SceneObject::Create("joystick");
-    processor->joyStick = stick;
+    auto& stick = SceneObject::Create("joystick").Add<OnscreenJoyStick>();
+    auto& heardStick = SceneObject::Create("reader").AddWith<InputProcessor>([&](InputProcessor& made) {
+        made.touchTracker = tracker;
+        made.joyStick = stick;
+    });
     std::vector<float> deflections;
-    processor->OnJoyStick.Add([&](Vec2 direction, float deflection) {
+    heardStick.OnJoyStick.Add([&](Vec2 direction, float deflection) {
         EXPECT_EQ(direction, Vec2(0, 1));
         deflections.push_back(deflection);
     });
-    processor->JoyStickMoved({0, 1}, 0.75f);
+    int hidden = 0;
+    heardStick.OnJoyStickHidden.Add([&] { ++hidden; });
+
+    stick.JoyStickMoved.Invoke({0, 1}, 0.75f);
+    stick.OnJoyStickHidden.Invoke();
     EXPECT_THAT(deflections, ElementsAre(0.75f));
-    processor->DisableUI();
-    EXPECT_FALSE(stick.IsActiveSelf());
+    EXPECT_EQ(hidden, 1);
+    heardStick.DisableUI();
+    EXPECT_FALSE(stick.Object().IsActiveSelf());
 }
 
 } // namespace
