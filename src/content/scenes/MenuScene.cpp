@@ -1,41 +1,91 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
+#include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
+#include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
 #include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
+#include "flow/lobby/LobbyEvents.h"
+#include "ui/common/DialogPanel.h"
+#include "ui/loading/LoadingScreenView.h"
 #include "flow/services/GameServices.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Describe.h"
 #include "platform/data/DataFile.h"
-#include "platform/localization/Localization.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 #include "platform/scene/Scenes.h"
+#include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/LobbySwimmer.h"
+#include "ui/lobby/LobbyView.h"
 
 namespace {
 
-// The lobby shows its models at twenty times their size, so that they read at a glance under the title.
-constexpr float lobbySharkScale = 20;
+// The models are made the first time a skin is shown, and shared by every copy of its template.
+template <class Made>
+auto Lazily(std::function<Made()> make) {
+    return [make = std::move(make), made = std::make_shared<std::optional<Made>>()]() -> const Made& {
+        if (!*made)
+            *made = make();
+        return **made;
+    };
+}
 
-void AddLobbyShark(Scene& scene) {
-    const SharkLook& look = SharkLooks().front();
-    SceneObject& shark = scene.Add("lobbyShark");
-    SceneObject& body = shark.AddChild("body", {.scale = Vec3::one * lobbySharkScale});
-    body.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
-    shark.Add<Animator>(MakeSharkMotion("body"));
+Template LobbySharkTemplate(const SharkLook& look) {
+    using Looks = std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Material>>;
+    auto looks = Lazily<Looks>([&look] { return Looks{MakeSharkMesh(look), MakeSharkMaterial(look)}; });
+    SharedAnimatorGraph motion = MakeSharkMotion("body");
+    return {"LobbyShark_" + look.name, [looks, motion](SceneObject& shark) {
+                const auto& [mesh, material] = looks();
+                shark.AddChild("body").Add<MeshRenderer>(mesh, material);
+                shark.Add<Animator>(motion);
+                shark.Add<BlobShadow>().size = {0.3f, 1.1f};
+            }};
+}
 
-    // A wake on the water behind it, and its shadow below.
-    Trail& wake = shark.Add<Trail>();
+Template LobbyBoatTemplate(const BoatLook& look) {
+    using Looks = std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Material>>;
+    auto looks = Lazily<Looks>([&look] { return Looks{MakeBoatModel(look, 0).mesh, MakeBoatMaterial(look)}; });
+    return {"LobbyBoat_" + look.name, [looks](SceneObject& boat) {
+                const auto& [mesh, material] = looks();
+                boat.AddChild("hull").Add<MeshRenderer>(mesh, material);
+                boat.Add<BlobShadow>().size = Vec2{0.45f, 1.1f} * boatLength;
+            }};
+}
+
+// Each skin that has a look so far gets its lobby model; the rest stand in the default skin's.
+void AddLobbyModels(GameModeSelection& selection) {
+    for (const SharkLook& look : SharkLooks())
+        if (const auto skin = ParseEnum<SharkSkinType>(look.name))
+            selection.lobbySharkSkins[*skin] = LobbySharkTemplate(look);
+    for (const BoatLook& look : BoatLooks())
+        if (const auto skin = ParseEnum<BoatSkinType>(look.name))
+            selection.lobbyBoatSkins[*skin] = LobbyBoatTemplate(look);
+}
+
+// Where the models stand on the water, in the part of the view between the name field and the modes. The one shark
+// alone swims its lazy loop; side by side, the shark circles nothing and the boat faces it.
+SceneObject& AddStands(Scene& scene, GameModeSelection& selection) {
+    SceneObject& geometry = scene.Add("initialGeometry");
+    SceneObject& single = geometry.AddChild("singleShark", {.position = {0, 0, 8}});
+    single.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
+        swimmer.center = {0, 0, 8};
+        swimmer.width = 56;
+        swimmer.depth = 22;
+    });
+    // A wake on the water behind the swimming shark, in world units.
+    Trail& wake = single.Add<Trail>();
     wake.material = Material::Effect(Resources::Foam());
     wake.surfaceHeight = 0.1f;
     wake.lifetime = 2.5f;
@@ -43,17 +93,17 @@ void AddLobbyShark(Scene& scene) {
     wake.endWidth = 16;
     wake.textureLength = 24;
     wake.startColor = Color::white.WithAlpha(0.65f);
-    shark.Add<BlobShadow>().size = Vec2{0.3f, 1.1f} * lobbySharkScale;
-    shark.AddWith<LobbySwimmer>([](LobbySwimmer& swimmer) {
-        swimmer.center = {0, 0, -8};
-        swimmer.width = 70;
-        swimmer.depth = 30;
-    });
+
+    selection.singleShark = single;
+    selection.singleBoat = geometry.AddChild("singleBoat", {.position = {0, 0, 8}, .rotation = Quat::Euler(0, 135, 0)});
+    selection.dualShark = geometry.AddChild("dualShark", {.position = {-16, 0, 12}, .rotation = Quat::Euler(0, 60, 0)});
+    selection.dualBoat = geometry.AddChild("dualBoat", {.position = {20, 0, 6}, .rotation = Quat::Euler(0, -135, 0)});
+    return geometry;
 }
 
 // The match launcher wakes right after the services: it starts the login that the lobby waits for.
-void AddMatch(Scene& scene) {
-    scene.Add("Match").AddWith<Match>([](Match& match) {
+Match& AddMatch(Scene& scene) {
+    return scene.Add("Match").AddWith<Match>([](Match& match) {
         match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
         match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
     });
@@ -62,20 +112,41 @@ void AddMatch(Scene& scene) {
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
+    // The lobby listens to the game-mode choice, so the choice wakes first.
     AddServicesInitializer(scene);
-    AddMatch(scene);
-    // Before every screen of the lobby, since it opens their bus.
-    scene.Add("Lobby").Add<Lobby>();
+    Match& match = AddMatch(scene);
+    auto& selection = scene.Add("GameModeSelection").Add<GameModeSelection>();
+    SceneObject& lobbyObject = scene.Add("Lobby");
+    auto& lobby = lobbyObject.Add<Lobby>();
+    auto& view = lobbyObject.Add<LobbyView>();
+
     AddSeaView(scene);
-    AddLobbyShark(scene);
+    AddLobbyModels(selection);
+    SceneObject& geometry = AddStands(scene, selection);
 
-    SceneObject& lobby = scene.Add("LobbyCanvas");
-    AddScreenCanvas(lobby);
-    AddSoundOnWake(lobby, Sound::LobbyMusic);
-    AddTitle(lobby, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -300});
-    AddBoostTimer(lobby, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
-    AddBoostTimer(lobby, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
+    SceneObject& canvas = scene.Add("LobbyCanvas");
+    AddSoundOnWake(canvas, Sound::LobbyMusic);
+    AddLobbyScreen(canvas, view, selection);
+    AddBoostTimer(canvas, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
+    AddBoostTimer(canvas, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
 
-    AddLoadingScreen(scene.Add("loadingScreen"));
-    AddDialogPanel(scene.Add("dialogPanel"));
+    // Outside the lobby's canvas, and the dialog above the loading screen.
+    view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));
+    DialogPanel& dialog = AddDialogPanel(scene.Add("dialogPanel"));
+
+    lobby.links = MenuLinks(match);
+    lobby.links.openLobbyBus = [] { LobbyEvents::Init(); };
+    lobby.links.subscribeSharkSkinSelected = [&lobby](Handler<const std::shared_ptr<Material>&> handler) {
+        LobbyEvents::Receive<SkinSelectEvents::SelectedSharkSkin>().Subscribe(
+            &lobby, [handler = std::move(handler)](const SkinSelectEvents::SelectedSharkSkin& selected) {
+                handler(selected.mat);
+            });
+    };
+    lobby.links.publishActivateBoost = [] { LobbyEvents::Publish(LobbyEvents::ActivateBoost{}); };
+    lobby.links.showMessage = [dialog = Handle<DialogPanel>(dialog)](const std::string& message) {
+        dialog->ShowMessage(message);
+    };
+    lobby.gameModeSelection = selection;
+    lobby.ui = view;
+    lobby.initialGeometry = geometry;
 }

@@ -2,5 +2,5 @@
 
 class Scene;
 
-// "Menu": the lobby and, later, the match. So far the title over the sea, with the shark swimming below it.
+// "Menu": the lobby over the sea, with the chosen shark and boat on the water, the modes and the play button.
 void BuildMenuScene(Scene& scene);

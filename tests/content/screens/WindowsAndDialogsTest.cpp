@@ -1,9 +1,11 @@
 #include "content/screens/Builders.h"
 #include "content/screens/Dialogs.h"
 #include "flow/lobby/Lobby.h"
+#include "flow/lobby/LobbyEvents.h"
 #include "flow/services/Service.h"
 #include "meta/services/Ads.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/LocalAds.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/WidgetQueries.h"
@@ -13,11 +15,21 @@
 
 namespace {
 
+// What the lobby gives its windows and dialogs: its bus, and Back as its escape event late in the step.
+class LobbyBack : public Component {
+    void OnWake() override { LobbyEvents::Init(); }
+    void OnLateFrame() override {
+        const Input& input = Engine::Get<Input>();
+        if (input.BackWentDown() && !input.IsTypingThisStep() && !Lobby::EscapeButtonPressed->IsEmpty())
+            Lobby::EscapeButtonPressed->Invoke();
+    }
+};
+
 // A lobby with a main screen, its dialog panel, and windows to open over it.
 class WindowsAndDialogs : public EngineTest {
 protected:
     WindowsAndDialogs() {
-        SceneObject::Create("Lobby").Add<Lobby>();
+        SceneObject::Create("Lobby").Add<LobbyBack>();
         SceneObject& screen = SceneObject::Create("mainScreen");
         AddScreenCanvas(screen);
         play = &AddMainButton(screen, "playButton", "Play");

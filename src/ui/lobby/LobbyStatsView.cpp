@@ -1,0 +1,34 @@
+#include "ui/lobby/LobbyStatsView.h"
+
+#include "flow/services/Service.h"
+#include "meta/progress/Progress.h"
+#include "platform/data/DataFile.h"
+#include "platform/localization/Localization.h"
+#include "platform/widgets/TextWidget.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+void LobbyStatsView::OnStart() {
+    ranks = LoadDataFile<RankConfig>("ranks.json");
+    Progress* progress = Service::GetProgress();
+    if (!progress)
+        return;
+    progress->Experience.Subscribe(Handler<const int&>(this, &LobbyStatsView::ShowExperience));
+    progress->Coins.Subscribe(Handler<const int&>(this, &LobbyStatsView::ShowCoins));
+}
+
+void LobbyStatsView::ShowExperience(const int& experience) {
+    const rank& held = ranks.GetRank(experience);
+    const auto index = &held - ranks.ranks.data();
+    if (rankText)
+        rankText->text = fmt::format(fmt::runtime(Translate("Lobby/Txt_Rank")), index + 1);
+    if (experienceText)
+        experienceText->text = fmt::format("{} XP", experience);
+}
+
+void LobbyStatsView::ShowCoins(const int& coins) {
+    if (coinsText)
+        coinsText->text = std::to_string(coins);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/events/Handler.h"
+#include "platform/scene/Component.h"
+
+class Button;
+class HostRoomView;
+class JoinRoomView;
+class LoadingScreenView;
+class TextField;
+class TextWidget;
+
+// The lobby's screen objects, as the lobby controller reaches them, and the few things it does with them.
+class LobbyView : public Component {
+public:
+    Handle<Button> playButton, hostButton, joinButton;
+    // The screens behind these come later; until then the recipe leaves them out.
+    Handle<Button> SkinMenuButton, UpgradeMenuButton, SettingsButton;
+    Handle<TextField> inputField; // The player's nickname.
+    Handle<TextWidget> modeTxt;
+    // Covers everything while a match loads.
+    Handle<LoadingScreenView> loadingScreen;
+    Handle<JoinRoomView> joinRoomWindow;
+    Handle<HostRoomView> hostRoomWindow;
+    Handle<SceneObject> LobbyCanvas;
+
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    void HideLobbyUI();
+    void ShowLobbyUI();
+
+    void ShowQuickplayButton(Action onPlay);
+    void ShowPrivateMatchButtons(Action onHosting, Action onJoining);
+    void ShowHostRoomWindow(Action onHostClicked, Action onCloseClicked);
+    void HideHostRoomWindow();
+    void ShowJoinRoomWindow(Action onJoinClicked, Action onCloseClicked);
+    void HideJoinRoomWindow();
+};
