@@ -2,6 +2,7 @@
 
 #include "flow/config/GameConfig.h"
 #include "flow/config/GameMode.h"
+#include "match/GameDataEventListener.h"
 #include "netschema/GlobalEventListener.h"
 #include "platform/events/Event.h"
 #include "platform/events/Handler.h"
@@ -46,12 +47,4 @@ public:
     Event<> GameFinished;
 
     virtual void Init(std::shared_ptr<const GameConfig> config) = 0;
-};
-
-// The behaviour of the match-state entity on every device: the countdown and the clock.
-class GameDataEventListener : public Component {
-public:
-    virtual void StartMatch() = 0;
-    // The start boost that a rewarded video pays for.
-    virtual void Boost(GameMode mode) = 0;
 };

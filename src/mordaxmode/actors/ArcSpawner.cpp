@@ -1,6 +1,6 @@
 #include "mordaxmode/actors/ArcSpawner.h"
 
-#include "mordaxmode/actors/PickUpID.h"
+#include "match/PickUpID.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 

@@ -1,9 +1,9 @@
 #include "ui/match/MoodChanger.h"
 
 #include "match/GameLogic.h"
+#include "match/SceneReferences.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Water.h"
-#include "ui/match/SceneReferences.h"
 
 void MoodChanger::OnStart() {
     ChangeToBoatMood();

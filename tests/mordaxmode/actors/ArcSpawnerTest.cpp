@@ -1,5 +1,5 @@
 #include "mordaxmode/actors/ArcSpawner.h"
-#include "mordaxmode/actors/PickUpID.h"
+#include "match/PickUpID.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"

@@ -1,10 +1,10 @@
 #include "ui/match/MoodChanger.h"
 #include "content/templates/LevelMood.h"
 #include "match/GameLogic.h"
+#include "match/SceneReferences.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Water.h"
 #include "support/EngineTest.h"
-#include "ui/match/SceneReferences.h"
 
 namespace {
 

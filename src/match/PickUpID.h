@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/math/Vec2.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+#include "meta/achievements/AchievementsConfig.h"
+
+// How often a pickup template lands in each spawn ring.
+struct LocationWeight {
+    int outer = 0, middle = 0, inner = 0;
+};
+
+// The three rings in which the host spawns swimmers, as distances from the middle of the arena.
+struct SpawnZoneInfo {
+    Vec2 innerLimits{25, 200};
+    Vec2 middleLimits{200, 400};
+    Vec2 outerLimits{400, 600};
+    float spawnLocDiameter = 600; // Nothing reads it.
+};
+
+// The identity and spawn data of a networked pickup, on the root of its template. Once its id is set it registers
+// itself in GameLogic::pickUpsInScene, unless another pickup holds that id already.
+class PickUpID : public Component {
+public:
+    AchievementId target = AchievementId::None; // Carried with the template; nothing reads it.
+    std::string presetId;                       // For a pickup placed in a scene by hand.
+    int score = 0;                              // Points for eating it.
+    int spawnWeight = 0;                        // Its weight in the host's choice of a template.
+    Vec2 spawnWindow; // Seconds of elapsed match time, both ends included, in which it may be chosen.
+    LocationWeight locationWeights;
+
+    const std::string& Id() const { return id; }
+    // Stores the id alone; the registration follows when the pickup starts.
+    void SetId(std::string newId) { id = std::move(newId); }
+
+private:
+    std::string id; // "Swimmer_" and a counter, a wreck's "PickUp_" ids, or the preset id.
+};

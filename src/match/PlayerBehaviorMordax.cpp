@@ -1,0 +1,6 @@
+#include "match/PlayerBehavior.h"
+
+// Becoming and losing Mordax. The rules arrive with the hand-over.
+
+void PlayerBehavior::SetFirstShark() {}
+void PlayerBehavior::SharkTransform() {}
