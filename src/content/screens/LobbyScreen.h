@@ -8,4 +8,3 @@ class SceneObject;
 // name field, the five modes, the mode's name and its one large play button, or host and join in its place for a
 // private room. It fills `view` and gives `selection` its view.
 void AddLobbyScreen(SceneObject& root, LobbyView& view, GameModeSelection& selection);
-

@@ -9,10 +9,10 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
+#include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/HostRoomView.h"
 #include "ui/lobby/JoinRoomView.h"
-#include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/LobbyView.h"
 
 #include <ranges>
