@@ -57,10 +57,7 @@ std::pair<std::string, const BoatSkin*> GameLogic::GetSharkAndBoatSkin(PlayerLoa
     const auto sharkSkin = ParseSkin<SharkSkinType>(token.sharkSkin, defaultSharkSkin);
     const auto boatSkin = ParseSkin<BoatSkinType>(token.boatSkin, defaultBoatSkin);
     const BoatSkin* boat = &skinsConfig.Boat(boatSkin);
-    if (sharkSkin != SharkSkinType::DeviceMordax)
-        return {skinsConfig.sharkSkins.at(sharkSkin).model, boat};
-    const bool onIPhone = Engine::Get<Device>().RunsOn() == Platform::IPhone;
-    return {onIPhone ? skinsConfig.deviceSharkIos : skinsConfig.deviceSharkAndroid, boat};
+    return {skinsConfig.SharkModel(sharkSkin, Engine::Get<Device>().RunsOn()), boat};
 }
 
 void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavior& behavior) {

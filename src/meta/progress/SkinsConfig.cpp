@@ -1,10 +1,11 @@
 #include "meta/progress/SkinsConfig.h"
 
 #include "platform/data/JsonMapping.h"
+#include "platform/device/Device.h"
 
-const std::string& SkinsConfig::SharkModel(SharkSkinType skin, std::string_view platform) const {
+const std::string& SkinsConfig::SharkModel(SharkSkinType skin, Platform platform) const {
     if (skin == SharkSkinType::DeviceMordax)
-        return platform == "ios" ? deviceSharkIos : deviceSharkAndroid;
+        return platform == Platform::IPhone ? deviceSharkIos : deviceSharkAndroid;
     return sharkSkins.at(skin).model;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class JsonPlace;
+enum class Platform;
 
 // Models are named by their template paths.
 struct BoatSkin {
@@ -30,8 +31,7 @@ struct SkinsConfig {
     std::string deviceSharkAndroid;
     std::string deviceSharkIos;
 
-    // `platform` is the device setting: "ios", "android", "editor" and so on.
-    const std::string& SharkModel(SharkSkinType skin, std::string_view platform) const;
+    const std::string& SharkModel(SharkSkinType skin, Platform platform) const;
     const BoatSkin& Boat(BoatSkinType skin) const;
 
     // Every boat and every shark but the device's needs an entry.

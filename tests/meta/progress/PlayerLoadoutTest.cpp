@@ -1,5 +1,6 @@
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/SkinsConfig.h"
+#include "platform/device/Device.h"
 
 #include "platform/data/DataFile.h"
 
@@ -35,10 +36,11 @@ TEST(PlayerLoadoutTest, TheShippedTablesHaveEveryPowerUpSkinAndBoat) {
         EXPECT_EQ(powerUps.info.at(enumerator.value).stats.size(), 6u) << enumerator.name;
 
     const auto skins = LoadDataFile<SkinsConfig>("skins.json");
-    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, "ios"), skins.deviceSharkIos);
-    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, "android"), skins.deviceSharkAndroid);
-    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, "editor"), skins.deviceSharkAndroid);
-    EXPECT_EQ(skins.SharkModel(SharkSkinType::Tiger, "ios"), skins.sharkSkins.at(SharkSkinType::Tiger).model);
+    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, Platform::IPhone), skins.deviceSharkIos);
+    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, Platform::Android), skins.deviceSharkAndroid);
+    EXPECT_EQ(skins.SharkModel(SharkSkinType::DeviceMordax, Platform::Editor), skins.deviceSharkAndroid);
+    EXPECT_EQ(skins.SharkModel(SharkSkinType::Tiger, Platform::IPhone),
+              skins.sharkSkins.at(SharkSkinType::Tiger).model);
     EXPECT_FALSE(skins.Boat(BoatSkinType::PirateBoat).shipWreck.empty());
 
     EXPECT_EQ(EnumName(SharkSkinType::MechaMordax), "MechaMordax");
