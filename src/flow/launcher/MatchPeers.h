@@ -6,6 +6,7 @@
 #include "netschema/GlobalEventListener.h"
 #include "platform/events/Event.h"
 #include "platform/events/Handler.h"
+#include "platform/replication/NetEntity.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -39,6 +40,14 @@ public:
 
     virtual void Init(std::shared_ptr<const GameConfig> config, Match& match) = 0;
     virtual void InitializeMatch(GameMode mode) = 0;
+
+    // Tells every device the new scale of the Mordax that `entity` carries.
+    void HandleSharkGrowth(NetEntity& entity, float size) {
+        ServerGrowSharkEvent& growth = ServerGrowSharkEvent::Create(*entity.Owner());
+        growth.EntityToGrow = &entity;
+        growth.Size = size;
+        growth.Send();
+    }
 };
 
 // A guest's side of the match, which the session adds on every guest.
