@@ -1,0 +1,158 @@
+#include "match/AvatarRoom.h"
+#include "match/SceneReferences.h"
+#include "match/input/OnscreenJoyStick.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/CharacterController.h"
+
+namespace {
+
+// Avatars that swim: each copy gets the character controller that the real template carries, and a known speed.
+class AvatarMovement : public AvatarRoom {
+protected:
+    static PlayerBehavior& Swimming(NetEntity& entity, float speed) {
+        PlayerBehavior& avatar = Avatar(entity);
+        avatar.characterController = entity.Object().Add<CharacterController>();
+        avatar.movControls.baseSpeed = avatar.movControls.currSpeed = speed;
+        return avatar;
+    }
+
+    // An avatar that the host alone steers, so its commands run on the one device.
+    PlayerBehavior& HostSteered(float speed, bool isShark) {
+        StartAlone();
+        NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+        entity.TakeControl();
+        Step(2);
+        PlayerState& state = entity.StateAs<PlayerState>();
+        state.PlayerInfo.IsShark = isShark;
+        state.CanMove = true;
+        return Swimming(entity, speed);
+    }
+};
+
+TEST_F(AvatarMovement, AGuestsJoystickSteersItsAvatarOnTheHost) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    NetEntity& copy = *CopyOn(Guest(), entity);
+    PlayerBehavior& onHost = Swimming(entity, 30);
+    PlayerBehavior& onGuest = Swimming(copy, 30);
+    entity.StateAs<PlayerState>().CanMove = true;
+
+    auto& stick = SceneObject::Create("Joystick").Add<OnscreenJoyStick>();
+    stick.JoyStickMoved.Add(&onGuest, &PlayerBehavior::OnJoystickMoved);
+    stick.ProcessDirectionalInput({1, 0}, 1); // Hard right, on the screen.
+    EXPECT_EQ(onGuest.movControls.newMovDir, Vec3(1, 0, 0));
+    EXPECT_NEAR(onGuest.movControls.desiredVelocity.x, 30, 1e-4f);
+
+    Step(6);
+    EXPECT_GT(copy.StateAs<PlayerState>().XDIR, 0.2f); // Bends to the right while it turns.
+
+    RunFor(2);
+    const Vec3 there = onHost.Object().Position();
+    EXPECT_GT(there.x, 20); // Turned from facing +z to swim along +x.
+    EXPECT_NEAR(Dot(onHost.Object().Forward(), {1, 0, 0}), 1, 1e-2f);
+    EXPECT_LT(Distance(onGuest.Object().Position(), there), 2); // The guest's prediction agrees.
+}
+
+TEST_F(AvatarMovement, TheFirstTickSendsOneCommandBeforeTheAvatarMayMove) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    entity.TakeControl();
+    PlayerBehavior& avatar = Avatar(entity);
+    avatar.movControls.newMovDir = {1, 0, 0};
+    RunFor(0.5);
+    EXPECT_FALSE(entity.StateAs<PlayerState>().CanMove);
+    EXPECT_FALSE(avatar.firstCall);
+    EXPECT_EQ(avatar.movControls.oldMovDir, Vec3(1, 0, 0));
+
+    avatar.movControls.newMovDir = {0, 0, -1};
+    RunFor(0.5);
+    EXPECT_EQ(avatar.movControls.oldMovDir, Vec3(1, 0, 0)); // Nothing more went out while it may not move.
+}
+
+TEST_F(AvatarMovement, MordaxSpeedsUpSwimmingStraightAndDropsBackOnATurn) {
+    PlayerBehavior& mordax = HostSteered(40, true);
+    mordax.movControls.newMovDir = mordax.Object().Forward();
+    RunFor(1);
+    EXPECT_NEAR(mordax.movControls.currSpeed, 65, 1);
+
+    RunFor(3);
+    EXPECT_GE(mordax.movControls.currSpeed, 70);
+    EXPECT_LT(mordax.movControls.currSpeed, 70 + 25.0f / 60 + 1e-3f); // Stops adding once past 1.75 times base.
+
+    mordax.movControls.newMovDir = -mordax.Object().Forward();
+    Step();
+    EXPECT_FLOAT_EQ(mordax.movControls.currSpeed, 40);
+}
+
+TEST_F(AvatarMovement, ABoatKeepsItsSpeedWhateverItDoes) {
+    PlayerBehavior& boat = HostSteered(40, false);
+    boat.movControls.newMovDir = boat.Object().Forward();
+    RunFor(1);
+    boat.movControls.newMovDir = -boat.Object().Forward();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(boat.movControls.currSpeed, 40);
+}
+
+TEST_F(AvatarMovement, ADashTriplesTheSpeedOnEveryPeerAndEndsAtBaseSpeed) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    PlayerBehavior& onHost = Swimming(entity, 40);
+    PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    entity.StateAs<PlayerState>().PlayerInfo.IsShark = true;
+    entity.StateAs<PlayerState>().CanMove = true;
+    onGuest.movControls.newMovDir = onGuest.Object().Forward();
+    ASSERT_TRUE(RunUntil([&] { return onGuest.movControls.currSpeed > 50 && onHost.movControls.currSpeed > 50; }));
+
+    const float before = onGuest.movControls.currSpeed;
+    onGuest.StartBoostMordax();
+    ASSERT_TRUE(RunUntil([&] { return onGuest.isBoosting && onHost.isBoosting; }, 0.3));
+    const float dashing = onGuest.movControls.currSpeed;
+    EXPECT_GE(dashing, before * 3);
+    EXPECT_LT(dashing, (before + 1) * 3);
+    Step(10);
+    EXPECT_EQ(onGuest.movControls.currSpeed, dashing); // Swimming straight adds nothing while it lasts.
+
+    for (PlayerBehavior* copy : {&onHost, &onGuest}) {
+        ASSERT_TRUE(RunUntil([&] { return !copy->isBoosting; }, 0.5));
+        EXPECT_LT(copy->movControls.currSpeed, 41); // Back at base, not at the speed before the dash.
+    }
+}
+
+TEST_F(AvatarMovement, TheHostSwimsAnAvatarThatNobodySteersOnlyWhileItMayMove) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    Step(2);
+    PlayerBehavior& bot = Swimming(entity, 30);
+    bot.Object().SetPosition({0, 4, 0});
+    RunFor(1);
+    EXPECT_EQ(bot.Object().Position(), Vec3(0, 4, 0));
+
+    entity.StateAs<PlayerState>().CanMove = true;
+    RunFor(1);
+    const Vec3 there = bot.Object().Position();
+    EXPECT_NEAR(there.z, 30, 1);
+    EXPECT_EQ(there.y, 0); // Held on the water.
+}
+
+TEST_F(AvatarMovement, TheMordaxMusicSwellsAsMordaxComesNear) {
+    PlayerBehavior& boat = HostSteered(0, false);
+    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+    auto& music = SceneObject::Create("MordaxNear").Add<AudioSource>();
+    music.farDistance = 100;
+    refs.musicMordaxProx = music;
+    GameLogic::sceneRefs = refs;
+    Step();
+    music.volume = 0.3f;
+    Step(3);
+    EXPECT_FLOAT_EQ(music.volume, 0.3f) << "Left alone while there is no Mordax";
+
+    SceneObject& mordax = SceneObject::Create("Mordax");
+    boat.CurrentMordax = mordax;
+    for (auto [distance, volume] : {std::pair{0.0f, 1.0f}, {25.0f, 0.75f}, {100.0f, 0.0f}, {250.0f, 0.0f}}) {
+        mordax.SetPosition(boat.Object().Position() + Vec3{distance, 0, 0});
+        Step();
+        EXPECT_NEAR(music.volume, volume, 1e-4f) << distance;
+    }
+}
+
+} // namespace
