@@ -132,3 +132,16 @@ TEST_F(OpeningShark, CirclesAtItsConfiguredSpeed) {
     EXPECT_NEAR(Distance(start, shark.Object().Position()), 2 * radius * std::sin(Radians(32.5f)), 1.5f);
     EXPECT_EQ(shark.State().XDIR, 0.25f);
 }
+
+TEST_F(OpeningShark, AGuestsCopyLeavesWhenTheLethalHitArrives) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    SharkTargetBehavior& shark = MakeShark(SharkScenario::NormalPlay);
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(Guest(), shark.Entity()) != nullptr; }));
+    SceneObject& copy = CopyOn(Guest(), shark.Entity())->Object();
+    PlayerBehavior& shooter = Shooter();
+
+    shark.OnHit(Bullet(shooter));
+    shark.OnHit(Bullet(shooter));
+    ASSERT_FALSE(shark.Object().IsActive());
+    EXPECT_TRUE(RunUntil([&] { return !copy.IsActive(); }));
+}
