@@ -6,21 +6,8 @@
 #include "platform/base/ServerConsole.h"
 #include "platform/base/Strings.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <thread>
-
-namespace {
-
-std::atomic<bool> stopping = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
-
-void Stop(int) {
-    stopping = true;
-}
-
-} // namespace
 
 int main(int argumentCount, char** arguments) {
     std::string listen = "127.0.0.1", port = "8443", data = "mordax-backend.db", certificate, key;
@@ -48,8 +35,7 @@ int main(int argumentCount, char** arguments) {
         BackendService service(GameBackendTitle(LoadProductCatalogue(), {}, gameOptions), data);
         BackendServer server(service,
                              {.address = listen, .port = *portNumber, .certificate = certificate, .privateKey = key});
-        std::signal(SIGINT, &Stop);
-        std::signal(SIGTERM, &Stop);
+        const std::atomic<bool>& stopping = StopOnSignals();
         std::thread serving([&] { server.Run(); });
         LogInfo("Backend: listening on {} port {}{}", listen, server.Port(), certificate.empty() ? "" : " with TLS");
         if (gameOptions.writesAnyPlayersData)

@@ -4,20 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/relay/RelayServer.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-std::atomic<bool> stopping = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
-
-void Stop(int) {
-    stopping = true;
-}
-
-} // namespace
 
 int main(int argumentCount, char** arguments) {
     std::string listen = "127.0.0.1", port = "7777";
@@ -37,8 +24,7 @@ int main(int argumentCount, char** arguments) {
     const ServerConsole console;
     try {
         RelayServer server({.host = listen, .port = *portNumber});
-        std::signal(SIGTERM, Stop);
-        std::signal(SIGINT, Stop);
+        const std::atomic<bool>& stopping = StopOnSignals();
         LogInfo("Relay: listening on {}:{}", listen, server.Port());
         server.Run(stopping);
         LogInfo("Relay: stopped");

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,9 @@ public:
 private:
     LogSink sink;
 };
+
+// Catches SIGINT and SIGTERM from now on; the flag they set tells the server to stop.
+const std::atomic<bool>& StopOnSignals();
 
 // A port given on the command line, 0 to 65535.
 std::optional<uint16_t> ParsePort(std::string_view text);
