@@ -1,9 +1,9 @@
 #include "match/GameLogic.h"
 
 #include "match/GameDataEventListener.h"
-#include "match/PickUpID.h"
 #include "match/PlayerBehavior.h"
 #include "match/PlayerObject.h"
+#include "match/pickups/PickUpID.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/SceneObject.h"
 

@@ -5,6 +5,7 @@
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/SceneReferences.h"
+#include "match/host/ServerCallbacks.h"
 #include "match/input/OnscreenJoyStick.h"
 #include "match/visuals/BoatLineRenderer.h"
 #include "platform/animation/Constraints.h"

@@ -2,11 +2,11 @@
 
 #include "core/io/Log.h"
 #include "flow/config/GameMode.h"
-#include "flow/launcher/MatchPeers.h"
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
 #include "match/SceneReferences.h"
+#include "match/host/ServerCallbacks.h"
 #include "match/visuals/BoatLineRenderer.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -3,6 +3,7 @@
 #include "flow/config/GameConfig.h"
 #include "flow/config/GameMode.h"
 #include "flow/launcher/MatchPeers.h"
+#include "match/host/ServerCallbacks.h"
 #include "meta/progress/SkinsConfig.h"
 
 #include <functional>

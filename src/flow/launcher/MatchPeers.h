@@ -14,8 +14,8 @@
 class Button;
 class Match;
 
-// What the launcher asks of the match's own pieces: the HUD, the host's match driver, the guest's callbacks and the
-// listener of the replicated match state. Each is the piece's own interface, so the launcher knows them by these
+// What the launcher asks of the match's own pieces: the HUD, the guest's callbacks and the listener of the
+// replicated match state. Each is the piece's own interface, so the launcher knows them by these
 // operations alone.
 
 // The match HUD.
@@ -30,24 +30,6 @@ public:
     virtual void HidePromoStartButtons() = 0;
     // Binds the button and shows it after the tuning's continue delay.
     virtual void ShowContinueButton(Action onContinue) = 0;
-};
-
-// The host's match driver.
-class ServerCallbacks : public GlobalEventListener {
-public:
-    Event<> GameFinished;
-    Event<> GameInitialized; // The level is in place.
-
-    virtual void Init(std::shared_ptr<const GameConfig> config, Match& match) = 0;
-    virtual void InitializeMatch(GameMode mode) = 0;
-
-    // Tells every device the new scale of the Mordax that `entity` carries.
-    void HandleSharkGrowth(NetEntity& entity, float size) {
-        ServerGrowSharkEvent& growth = ServerGrowSharkEvent::Create(*entity.Owner());
-        growth.EntityToGrow = &entity;
-        growth.Size = size;
-        growth.Send();
-    }
 };
 
 // A guest's side of the match, which the session adds on every guest.

@@ -1,6 +1,6 @@
 #include "mordaxmode/actors/ArcSpawner.h"
 
-#include "match/PickUpID.h"
+#include "match/pickups/PickUpID.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 

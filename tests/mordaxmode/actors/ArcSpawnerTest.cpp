@@ -1,5 +1,5 @@
 #include "mordaxmode/actors/ArcSpawner.h"
-#include "match/PickUpID.h"
+#include "match/pickups/PickUpID.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"

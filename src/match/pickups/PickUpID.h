@@ -2,7 +2,9 @@
 
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
+#include <optional>
 #include <string>
 
 #include "meta/achievements/AchievementsConfig.h"
@@ -20,8 +22,8 @@ struct SpawnZoneInfo {
     float spawnLocDiameter = 600; // Nothing reads it.
 };
 
-// The identity and spawn data of a networked pickup, on the root of its template. Once its id is set it registers
-// itself in GameLogic::pickUpsInScene, unless another pickup holds that id already.
+// The identity and spawn data of a networked pickup, on the root of its template. It stands at the scene root, and
+// once its id is set it registers itself in GameLogic::pickUpsInScene, unless another pickup holds that id already.
 class PickUpID : public Component {
 public:
     AchievementId target = AchievementId::None; // Carried with the template; nothing reads it.
@@ -31,10 +33,23 @@ public:
     Vec2 spawnWindow; // Seconds of elapsed match time, both ends included, in which it may be chosen.
     LocationWeight locationWeights;
 
-    const std::string& Id() const { return id; }
-    // Stores the id alone; the registration follows when the pickup starts.
+    // Empty until it is set.
+    const std::string& Id() const;
+    // Stores the id alone; the registration follows when the pickup starts, or on the next frame.
     void SetId(std::string newId) { id = std::move(newId); }
 
+    void OnWake() override;
+    void OnStart() override;
+
 private:
-    std::string id; // "Swimmer_" and a counter, a wreck's "PickUp_" ids, or the preset id.
+    Routine Register();
+
+    // "Swimmer_" and a counter, a wreck's "PickUp_" ids, or the preset id. An empty id is an id; none is not.
+    std::optional<std::string> id;
+};
+
+// Points at a pickup from elsewhere in a scene.
+class PickUpReference : public Component {
+public:
+    Handle<PickUpID> pickUpID;
 };

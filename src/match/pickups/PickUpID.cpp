@@ -1,0 +1,26 @@
+#include "match/pickups/PickUpID.h"
+
+#include "match/GameLogic.h"
+#include "platform/scene/SceneObject.h"
+
+const std::string& PickUpID::Id() const {
+    static const std::string none;
+    return id ? *id : none;
+}
+
+void PickUpID::OnWake() {
+    // A pickup outlives the wreck or dropper it came from.
+    Object().SetParent(nullptr);
+    if (!presetId.empty())
+        id = presetId;
+}
+
+void PickUpID::OnStart() {
+    Start(Register());
+}
+
+Routine PickUpID::Register() {
+    while (!id)
+        co_await NextFrame();
+    GameLogic::pickUpsInScene->try_emplace(*id, *this);
+}
