@@ -110,6 +110,7 @@ const std::vector<Playtest::Command>& Playtest::Commands() {
         {"key", 1, 1, "key NAME, such as key Escape", &Playtest::PressKey},
         {"steer", 2, 2, "steer X Y, each from -1 to 1", &Playtest::Steer},
         {"doubletap", 0, 0, "doubletap alone", &Playtest::DoubleTap},
+        {"autopilot", 1, 1, "autopilot on|off", &Playtest::SetAutopilot},
         {"ads", 2, 2, "ads next fail|unavailable", &Playtest::NextAd},
         {"print", 1, 2, "print stored KEY, print text NAME or print widgets", &Playtest::Print},
         {"shot", 1, 1, "shot FILE.png", &Playtest::Shot},
@@ -249,6 +250,17 @@ void Playtest::NextAd(Words arguments) {
     ads->next = meets == "fail" ? LocalAds::NextShowing::Fails : LocalAds::NextShowing::Unavailable;
 }
 
+void Playtest::SetAutopilot(Words arguments) {
+    Require(arguments[0] == "on" || arguments[0] == "off", "autopilot on|off");
+    if (arguments[0] == "on") {
+        if (!autopilot)
+            autopilot.emplace();
+    } else if (autopilot) {
+        autopilot->Release();
+        autopilot.reset();
+    }
+}
+
 void Playtest::DoubleTap(Words) {
     const Vec2 middle = Engine::Get<Screen>().Size() * 0.5f;
     Press(middle);
@@ -287,6 +299,8 @@ void Playtest::Step() {
     hasStepped = true;
     if (options.isRealtime)
         std::this_thread::sleep_for(std::chrono::duration<double>(Time::RealDelta()));
+    if (autopilot)
+        autopilot->Drive();
     engine->Step();
     if (Engine::IsQuitting())
         Fail("the game quit");

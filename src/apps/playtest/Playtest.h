@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/autopilot/Autopilot.h"
 #include "apps/playtest/PlaytestLog.h"
 #include "apps/playtest/ScriptLine.h"
 #include "platform/math/Vec2.h"
@@ -41,6 +42,7 @@ private:
     void PressKey(Words arguments);
     void Steer(Words arguments);
     void DoubleTap(Words arguments);
+    void SetAutopilot(Words arguments);
     void NextAd(Words arguments);
     void Print(Words arguments);
     void Shot(Words arguments);
@@ -61,6 +63,7 @@ private:
     std::optional<PlaytestLog> log;
     std::vector<std::string> expectedLogs; // The texts of `logged` conditions that held.
     bool hasStepped = false;
+    std::optional<Autopilot> autopilot; // While it is on.
 };
 
 // Says which line failed and why; the runner adds what the player could see.

@@ -1,0 +1,161 @@
+#include "apps/autopilot/Autopilot.h"
+
+#include "match/GameDataEventListener.h"
+#include "match/GameLogic.h"
+#include "match/PlayerBehavior.h"
+#include "match/openingshark/SharkTargetBehavior.h"
+#include "match/pickups/PickUpID.h"
+#include "platform/input/Input.h"
+#include "platform/math/Scalar.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "ui/match/hud/ActionButton.h"
+
+#include <limits>
+
+namespace {
+
+// World units. A boat's gun reaches about 55.
+constexpr float gunRange = 50;
+constexpr float keepAway = 32;     // Closer than this to Mordax, a boat turns and runs.
+constexpr float mordaxShadow = 45; // Swimmers this close to Mordax are not worth the risk.
+constexpr float chaseRange = 260;  // Mordax goes after boats this close, else after swimmers.
+constexpr float biteRange = 45;    // Mordax dashes at a boat this close.
+constexpr float arenaLimit = 600;  // Past this the autopilot heads back toward the middle.
+constexpr int refreshSteps = 30;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+bool IsOut(const PlayerBehavior& player) {
+    const PlayerInfo& info = player.State().PlayerInfo;
+    return info.IsDisabled || !player.Object().IsActive();
+}
+
+const PlayerBehavior* FindMordax(const PlayerBehavior& self) {
+    for (const auto& [object, player] : *GameLogic::currentPlayers)
+        if (player && player.Get() != &self && player->Entity().IsAttached() && player->State().PlayerInfo.IsShark &&
+            !IsOut(*player))
+            return player.Get();
+    return nullptr;
+}
+
+// Sideways around `center`, so that a boat keeps its distance and its gun on target.
+Vec3 Circle(Vec3 from, Vec3 center) {
+    const Vec3 out = Flat(from - center).Normalized();
+    return {-out.z, 0, out.x};
+}
+
+} // namespace
+
+void Autopilot::Refresh() {
+    if (--stepsToRefresh > 0)
+        return;
+    stepsToRefresh = refreshSteps;
+    actions = Scenes::Find<ActionButton>();
+    openingShark = Scenes::Find<SharkTargetBehavior>();
+}
+
+std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, const PlayerBehavior* avoid) const {
+    std::optional<Vec3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& [id, pickUp] : *GameLogic::pickUpsInScene) {
+        if (!pickUp || !pickUp->Object().IsActive())
+            continue;
+        const Vec3 at = pickUp->Object().Position();
+        if (avoid && Distance(Flat(at), Flat(avoid->Object().Position())) < mordaxShadow)
+            continue;
+        if (const float distance = Distance(Flat(at), Flat(from)); distance < best) {
+            best = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
+std::optional<Autopilot::Aim> Autopilot::BoatAim(const PlayerBehavior& self) const {
+    const Vec3 at = self.Object().Position();
+    if (openingShark && openingShark->Object().IsActive() && openingShark->Entity().IsAttached() &&
+        openingShark->State().Health > 0) {
+        const Vec3 shark = openingShark->Object().Position();
+        const float distance = Distance(Flat(at), Flat(shark));
+        return Aim{distance > gunRange * 0.7f ? shark - at : Circle(at, shark)};
+    }
+    if (const PlayerBehavior* mordax = FindMordax(self)) {
+        const Vec3 shark = mordax->Object().Position();
+        const float distance = Distance(Flat(at), Flat(shark));
+        if (distance < keepAway)
+            return Aim{at - shark, true};
+        if (distance < gunRange)
+            return Aim{Circle(at, shark), true};
+        if (const std::optional<Vec3> food = NearestPickup(at, mordax))
+            return Aim{*food - at};
+        return Aim{shark - at};
+    }
+    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+        return Aim{*food - at};
+    return std::nullopt;
+}
+
+std::optional<Autopilot::Aim> Autopilot::MordaxAim(const PlayerBehavior& self) const {
+    const Vec3 at = self.Object().Position();
+    const PlayerBehavior* prey = nullptr;
+    float best = chaseRange;
+    for (const auto& [object, player] : *GameLogic::currentPlayers) {
+        if (!player || player.Get() == &self || !player->Entity().IsAttached() || IsOut(*player) ||
+            player->State().PlayerInfo.IsShark)
+            continue;
+        if (const float distance = Distance(Flat(at), Flat(player->Object().Position())); distance < best) {
+            best = distance;
+            prey = player.Get();
+        }
+    }
+    if (prey)
+        return Aim{prey->Object().Position() - at, best < biteRange};
+    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+        return Aim{*food - at};
+    return std::nullopt;
+}
+
+void Autopilot::Drive() {
+    const GameDataEventListener* data = GameLogic::gameData.Get();
+    const PlayerBehavior* self = data ? GameLogic::FindPlayer(data->myPlayer.Get()) : nullptr;
+    if (!self || !self->Entity().IsAttached()) {
+        Release();
+        return;
+    }
+    Refresh();
+    const bool isShark = self->State().PlayerInfo.IsShark;
+    std::optional<Aim> aim = isShark ? MordaxAim(*self) : BoatAim(*self);
+    const Vec3 at = self->Object().Position();
+    if (Flat(at).Length() > arenaLimit)
+        aim = Aim{-at, aim && aim->fire};
+    if (!aim) {
+        Release();
+        return;
+    }
+    const Vec3 heading = Flat(aim->toward).Normalized();
+    Steer({heading.x, heading.z});
+    if (aim->fire && actions && actions->IsReady())
+        Engine::Get<Input>().QueueKeyPress(Key::Space);
+}
+
+void Autopilot::Release() {
+    if (hasPad && lastTilt != Vec2{})
+        Steer({});
+}
+
+void Autopilot::Steer(Vec2 tilt) {
+    auto& input = Engine::Get<Input>();
+    if (!hasPad) {
+        input.Queue(GamepadInput{true});
+        hasPad = true;
+    }
+    // A stick is only moved when the aim has turned noticeably, as a thumb would.
+    if (Distance(tilt, lastTilt) < 0.05f)
+        return;
+    input.Queue(StickInput{tilt});
+    lastTilt = tilt;
+}
