@@ -1,15 +1,22 @@
+#include "apps/autopilot/Autopilot.h"
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
+#include "match/GameDataEventListener.h"
+#include "match/GameLogic.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CurlLink.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/TempFolder.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/relay/RelayServer.h"
 #include "platform/relay/RelayTransport.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/widgets/WidgetQueries.h"
 
 #include <atomic>
 #include <chrono>
@@ -58,6 +65,73 @@ void MeasureMenu() {
     }
     Print("menu_frame", MillisecondsSince(drawing, frames), "ms");
     Print("menu_triangles", renderer.LastFrame().triangles, "triangles");
+}
+
+// Steps until `done` holds, or fails after a minute of game time.
+template <class Done>
+void StepUntil(Engine& engine, Done done, const char* what) {
+    for (const double end = Time::Now() + 60; !done(); engine.Step())
+        if (Time::Now() > end)
+            throw std::runtime_error(std::string("the bench's game never got to ") + what);
+}
+
+// Presses a button of the real screens as a finger would.
+void Tap(Engine& engine, const char* name) {
+    SceneObject* widget = nullptr;
+    StepUntil(
+        engine, [&] { return (widget = WidgetQueries::FindShown(name)) && WidgetQueries::ReachablePoint(*widget); },
+        name);
+    auto& input = Engine::Get<Input>();
+    input.QueueTap(*WidgetQueries::ReachablePoint(*widget));
+    StepUntil(engine, [&] { return input.IsQueueEmpty(); }, name);
+    engine.Step();
+}
+
+float MatchTimeLeft() {
+    const GameState* state = GameLogic::MatchState();
+    return state ? float(state->GameTime) : 0;
+}
+
+// A quick Classic match against seven bots, with the own boat on the autopilot: how much faster than real time the
+// rules run without drawing, then a step and a finished drawing at a phone's size late in the match.
+void MeasureMatch() {
+    TempFolder folder;
+    Engine engine;
+    auto& screen = Engine::Get<Screen>();
+    screen.width = 540;
+    screen.height = 960;
+    StartGame({.dataFolder = folder.Path(), .settings = {{"ads", "none"}}});
+    Engine::Get<StoredSettings>().Set("Consented", 1);
+    StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
+    Tap(engine, "kingButton");
+    Tap(engine, "playButton");
+    StepUntil(engine, [] { return MatchTimeLeft() > 0; }, "the match");
+
+    Autopilot autopilot;
+    const auto StepPlaying = [&] {
+        autopilot.Drive();
+        engine.Step();
+    };
+    const double gameStart = Time::Now();
+    const Clock::time_point start = Clock::now();
+    while (MatchTimeLeft() > 30)
+        StepPlaying();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    Print("match_speed", (Time::Now() - gameStart) / wall, "x real time");
+
+    auto& renderer = Engine::Get<Renderer>();
+    renderer.DrawFrame();
+    renderer.Finish();
+    int frames = 0;
+    const Clock::time_point drawing = Clock::now();
+    for (; frames < 120 && MatchTimeLeft() > 0; ++frames) {
+        StepPlaying();
+        renderer.DrawFrame();
+        renderer.Finish();
+    }
+    const double frameMs = MillisecondsSince(drawing, frames);
+    Print("match_fps", 1000 / frameMs, "frames/s");
+    Print("match_triangles", renderer.LastFrame().triangles, "triangles");
 }
 
 // A full room on a relay of its own thread: seven guests send small messages to their host as fast as the relay
@@ -183,6 +257,7 @@ int main(int argumentCount, char** arguments) {
         return *exitCode;
     try {
         MeasureMenu();
+        MeasureMatch();
         MeasureRelay();
         MeasureBackend();
         return 0;
