@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/replication/NetEntity.h"
+#include "platform/replication/Session.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Slider.h"
@@ -26,16 +27,16 @@ namespace {
 
 constexpr float bloodFromBar = 0.3f; // The red veil shows once Mordax's bar is this low.
 
-// Every avatar of the match that is still there.
-std::vector<PlayerBehavior*> Avatars() {
+} // namespace
+
+std::vector<PlayerBehavior*> GameDataEventListener::Avatars() const {
     std::vector<PlayerBehavior*> avatars;
-    for (const auto& [object, player] : *GameLogic::currentPlayers)
-        if (PlayerBehavior* avatar = player.Get(); avatar && avatar->Entity().IsAttached())
-            avatars.push_back(avatar);
+    if (Session* session = Entity().Owner())
+        for (NetEntity* entity : session->Entities())
+            if (PlayerBehavior* avatar = GameLogic::FindPlayer(entity))
+                avatars.push_back(avatar);
     return avatars;
 }
-
-} // namespace
 
 MatchHud* GameDataEventListener::Hud() {
     const SceneReferences* refs = GameLogic::sceneRefs.Get();

@@ -19,6 +19,7 @@
 
 class Match;
 class MatchHud;
+class PlayerBehavior;
 enum class GameMode;
 
 // The behaviour of the game-state entity on every device, reached as GameLogic::gameData. It builds the level, runs
@@ -73,6 +74,8 @@ public:
     void OnEvent(GameEndEvent& event) override;
 
 private:
+    // The avatars among the entities of this listener's session.
+    std::vector<PlayerBehavior*> Avatars() const;
     // The HUD of this device's match; null without one.
     static MatchHud* Hud();
     // The first score slot of that player; null when there is none.

@@ -84,12 +84,9 @@ Routine GameDataEventListener::GameStartTimer() {
 
 // Game seconds: the clock follows the time scale.
 Routine GameDataEventListener::GameStart() {
-    for (NetEntity* entity : Entity().Owner()->Entities()) {
-        PlayerBehavior* avatar = GameLogic::FindPlayer(entity);
-        if (!avatar)
-            continue;
+    for (PlayerBehavior* avatar : Avatars()) {
         avatar->State().CanMove = true;
-        if (!entity->IsControlled())
+        if (!avatar->Entity().IsControlled())
             avatar->StartBot();
     }
     IGameState& state = State();

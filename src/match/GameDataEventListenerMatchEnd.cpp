@@ -97,9 +97,8 @@ void GameDataEventListener::ShowFinalBoard(const std::vector<std::pair<std::stri
 }
 
 void GameDataEventListener::GiveExperience(const std::vector<std::pair<std::string, int>>& order) {
-    for (const auto& [object, player] : *GameLogic::currentPlayers) {
-        PlayerBehavior* avatar = player.Get();
-        if (!avatar || !avatar->Entity().IsAttached() || !avatar->Entity().IsOwner())
+    for (PlayerBehavior* avatar : Avatars()) {
+        if (!avatar->Entity().IsOwner())
             continue;
         if (avatar->characterController)
             avatar->characterController->SetEnabled(false);
