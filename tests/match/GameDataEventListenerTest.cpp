@@ -7,6 +7,7 @@
 #include "match/AvatarRoom.h"
 #include "match/SceneReferences.h"
 #include "meta/account/Account.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
@@ -75,6 +76,7 @@ protected:
         Step(2);
 
         data = &Host().Instantiate(NetTemplateIds::GameData);
+        Listener().GameInitialized.Add([this] { ++levelsBuilt; });
         for (int seat = 0; seat < seats; ++seat) {
             NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
             PlayerBehavior& avatar = Avatar(entity);
@@ -122,6 +124,7 @@ protected:
     MatchHud* hud = nullptr;
     std::vector<PlayerBehavior*> avatars;
     std::vector<EndLog*> logs;
+    int levelsBuilt = 0;
 };
 
 } // namespace
@@ -131,6 +134,10 @@ protected:
 TEST_F(MatchData, TheCountdownTakesFourRealSecondsAndTheClockFollowsTheTimeScale) {
     Begin(90.5f);
     ASSERT_EQ(GameLogic::gameData.Get(), &Listener());
+    // The level went in once, at its own height, when the turn arrived.
+    EXPECT_EQ(levelsBuilt, 1);
+    ASSERT_TRUE(Scenes::FindByName("Cove"));
+    EXPECT_EQ(Scenes::FindByName("Cove")->Position().y, -3);
     ASSERT_FALSE(GameLogic::sceneRefs->MoodLight);
     Time::SetScale(0.5f);
     Listener().StartMatch();
@@ -281,4 +288,50 @@ TEST_F(MatchData, MordaxsHealthFillsItsBarAndTheVeil) {
         EXPECT_FLOAT_EQ(avatars[0]->healthBar->Value(), health.bar) << health.health;
         EXPECT_NEAR(hud->blood->alpha, health.veil, 1e-6) << health.health;
     }
+}
+
+// Nobody wears the crown at 0. The leader wears it unless knocked out, and its sound plays once for each new leader.
+TEST_F(MatchData, TheLeaderWearsTheCrownAndHearsItOnce) {
+    Begin(120, GameMode::Classic, 3);
+    const AudioClip chime("chime", 5, [] { return AudioSamples{}; });
+    for (PlayerBehavior* avatar : avatars) {
+        SceneObject& crown = SceneObject::Create("crown");
+        crown.SetActive(false);
+        avatar->crown = crown;
+        avatar->crownSFX = avatar->Object().AddChild("crownSFX").Add<AudioSource>();
+        avatar->crownSFX->clip = chime;
+    }
+    const auto crowned = [&] {
+        std::vector<bool> wearing;
+        for (PlayerBehavior* avatar : avatars)
+            wearing.push_back(avatar->crown->IsActiveSelf());
+        return wearing;
+    };
+    const auto heard = [&] {
+        std::vector<bool> chimes;
+        for (PlayerBehavior* avatar : avatars) {
+            chimes.push_back(avatar->crownSFX->IsPlaying());
+            avatar->crownSFX->Stop();
+        }
+        return chimes;
+    };
+
+    SetScore(0, 0);
+    Step(2);
+    EXPECT_EQ(crowned(), (std::vector<bool>{false, false, false}));
+    SetScore(1, 10);
+    Step(2);
+    EXPECT_EQ(crowned(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(heard(), (std::vector<bool>{false, true, false}));
+    SetScore(1, 12);
+    Step(2);
+    EXPECT_EQ(heard(), (std::vector<bool>{false, false, false}));
+    SetScore(2, 20);
+    Step(2);
+    EXPECT_EQ(crowned(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(heard(), (std::vector<bool>{false, false, true}));
+    avatars[2]->State().PlayerInfo.IsDisabled = true;
+    SetScore(2, 21);
+    Step(2);
+    EXPECT_EQ(crowned(), (std::vector<bool>{false, false, false}));
 }

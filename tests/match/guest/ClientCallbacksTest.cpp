@@ -38,7 +38,8 @@ public:
 };
 
 // A private room of two devices in one process, each with the session manager that the game's services make: the
-// guest's is the current one. The match data lists no level, and every skin model is a bare object named by its path.
+// guest's is the current one. The match data lists one bare level, and every skin model is a bare object named by its
+// path.
 class GuestMatch : public AvatarRoom {
 protected:
     GuestMatch() {
@@ -47,6 +48,8 @@ protected:
                               data.Add<NetEntity>().stateType = &TypeFactory<GameState>::Instance();
                               data.AddWith<GameDataEventListener>([](GameDataEventListener& listener) {
                                   listener.matchPlacements.placementPoints = {80, 70, 60, 50, 40, 30, 20, 10};
+                                  listener.geometryList = {"levels/Cove"};
+                                  listener.levelTemplates = [](std::string_view) { return Template("Cove", [](SceneObject&) {}); };
                               });
                           }));
         for (Session* peer : {&host, &guest})
@@ -134,6 +137,7 @@ TEST_F(GuestMatch, AGuestDressesEveryAvatarReportsLoadedOnceAndContinuesAfterIts
     guestAvatar.AssignControl(*host.Clients().front());
     NetEntity& dressedBot = Seat(1, &bot);
     NetEntity& plainBot = Seat(2, nullptr);
+    data->StateAs<GameState>().LevelRotation = 360;
     ASSERT_TRUE(RunUntil([&] { return client.localPlayer && CopyOn(guest, plainBot); }));
     Step(3);
 
@@ -143,6 +147,11 @@ TEST_F(GuestMatch, AGuestDressesEveryAvatarReportsLoadedOnceAndContinuesAfterIts
     EXPECT_EQ(BoatsOn(plainBot, skins.Boat(BoatSkinType::RedFishingBoat).model), 1u);
     EXPECT_EQ(reports.count, 1);
     EXPECT_TRUE(hosting->AllGuestsAreLoaded());
+    EXPECT_EQ(Scenes::FindAll<GameDataEventListener>().size(), 2u);
+    size_t levels = 0;
+    for (SceneObject* root : Scenes::Roots())
+        levels += root->name == "Cove";
+    EXPECT_EQ(levels, 2u); // One on each device.
 
     ExperienceLog& experience = CopyOn(guest, guestAvatar)->Object().Add<ExperienceLog>();
     GameDataEventListener& onHost = data->Object().Get<GameDataEventListener>();
@@ -155,4 +164,22 @@ TEST_F(GuestMatch, AGuestDressesEveryAvatarReportsLoadedOnceAndContinuesAfterIts
     EXPECT_FALSE(guest.IsRunning());
     EXPECT_TRUE(host.IsRunning());
     EXPECT_EQ(ui->continues, 1);
+}
+
+// A host lost during play shows the dialog and takes the guest back to the menu.
+TEST_F(GuestMatch, AHostLostDuringPlayLeavesForTheMenu) {
+    Scenes::Register("Menu", [](Scene&) {});
+    SceneObject& dialog = SceneObject::Create("lostConnection");
+    dialog.SetActive(false);
+    GameLogic::sceneRefs->matchLostConnectionToServerDialog = dialog;
+    const std::string code = hosting->HostPrivateGame(GameMode::PrivateClassic);
+    Step(3);
+    joining->JoinPrivateGame(GameMode::PrivateClassic, code);
+    ASSERT_TRUE(RunUntil([&] { return guest.IsConnected(); }, 30));
+    Matchmaking_ServerBeganMatch::Create(host).Send();
+    ASSERT_TRUE(RunUntil([&] { return joining->isPlaying; }));
+
+    host.Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return dialog.IsActiveSelf(); }, 15));
+    EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Menu"; }, 5));
 }
