@@ -49,7 +49,9 @@ protected:
                               data.AddWith<GameDataEventListener>([](GameDataEventListener& listener) {
                                   listener.matchPlacements.placementPoints = {80, 70, 60, 50, 40, 30, 20, 10};
                                   listener.geometryList = {"levels/Cove"};
-                                  listener.levelTemplates = [](std::string_view) { return Template("Cove", [](SceneObject&) {}); };
+                                  listener.levelTemplates = [](std::string_view) {
+                                      return Template("Cove", [](SceneObject&) {});
+                                  };
                               });
                           }));
         for (Session* peer : {&host, &guest})
