@@ -7,6 +7,8 @@
 #include "match/AvatarRoom.h"
 #include "match/SceneReferences.h"
 #include "meta/account/Account.h"
+#include "meta/services/Analytics.h"
+#include "meta/services/RecordingBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Slider.h"
@@ -334,4 +336,31 @@ TEST_F(MatchData, TheLeaderWearsTheCrownAndHearsItOnce) {
     SetScore(2, 21);
     Step(2);
     EXPECT_EQ(crowned(), (std::vector<bool>{false, false, false}));
+}
+
+// Every ten real seconds of the clock the host samples the average score over all eight seats, and sends the samples
+// once the clock has run out.
+TEST_F(MatchData, ATwoMinuteMatchSendsElevenScoreAverages) {
+    RecordingBackend backend;
+    backend.Install();
+    Analytics::CanLog = true;
+    Begin(120);
+    SetScore(0, 10);
+    SetScore(3, 20);
+    SetScore(6, 30); // 60 over eight seats: 7.
+    Listener().StartMatch();
+    RunFor(140);
+
+    std::vector<Json> sent;
+    for (const RecordingBackend::Event& event : backend.Events())
+        if (event.name == "MatchEndGeneralPlayerScores")
+            sent.push_back(event.body["scoreAverages"]);
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<int64_t> averages;
+    for (const Json& sample : *sent.front().AsArray())
+        averages.push_back(*sample.AsInteger());
+    EXPECT_EQ(averages, std::vector<int64_t>(11, 7));
+    // The recording backend must outlive the engine.
+    peers.clear();
+    engine.reset();
 }
