@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr float bloodFromBar = 0.3f; // The red veil shows once Mordax's bar is this low.
+// The red veil shows once Mordax's bar is this low, and thickens to full at an empty bar.
+constexpr float bloodFromBar = 0.3f;
 
 } // namespace
 
@@ -76,8 +77,6 @@ void GameDataEventListener::Attached() {
     state.AddCallback("SharkData.SharkLevel",
                       {this, [this](const PropertyChange&) { SharkLevelAction.Invoke(State().SharkData.SharkLevel); }});
     state.AddCallback("SharkData.CurrentHealth", on(&GameDataEventListener::HealthUpdate));
-    // The first Mordax is free to be taken; the avatars watch for it themselves.
-    state.AddCallback("SharkData.IsSharkAvailable", {this, [](const PropertyChange&) {}});
     state.AddCallback("SharkData.PlayerName", on(&GameDataEventListener::NewShark));
     state.AddCallback("GameTime", on(&GameDataEventListener::TimeUpdate));
     state.AddCallback("GameStartCountDown", on(&GameDataEventListener::StartTimeUpdate));
@@ -150,7 +149,7 @@ void GameDataEventListener::HealthUpdate() {
             avatar->healthBar->SetValue(bar); // The bar stands full for a health above the level's.
         if (avatar->Entity().HasControl())
             if (MatchHud* hud = Hud(); hud && hud->blood)
-                hud->blood->alpha = bar <= bloodFromBar ? std::clamp(1 - bar * 100 / 30, 0.0f, 1.0f) : 0.0f;
+                hud->blood->alpha = bar <= bloodFromBar ? std::clamp(1 - bar / bloodFromBar, 0.0f, 1.0f) : 0.0f;
         Log::Message(fmt::format("SHARK HEALTH = {}", shark.CurrentHealth.Get()));
     }
 }
