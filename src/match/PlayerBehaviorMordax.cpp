@@ -4,3 +4,4 @@
 
 void PlayerBehavior::SetFirstShark() {}
 void PlayerBehavior::SharkTransform() {}
+void PlayerBehavior::NewMordaxAlert(const std::string&, Color) {}

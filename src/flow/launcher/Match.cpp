@@ -5,6 +5,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
+#include "match/guest/ClientCallbacks.h"
 #include "meta/account/BackendLogin.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
@@ -63,6 +64,17 @@ const SkinsConfig& Match::GetSkinsConfig() const {
     if (!skinsConfig)
         throw std::logic_error("the match has no skins");
     return *skinsConfig;
+}
+
+SkinModels Match::SkinModelsOf(PlayerLoadoutToken* token) const {
+    const auto [sharkModel, boat] = GameLogic::GetSharkAndBoatSkin(token, GetSkinsConfig());
+    const auto find = [this](std::string_view path) {
+        Template found = skinTemplates ? skinTemplates(path) : Template();
+        if (!found)
+            throw std::logic_error(fmt::format("no template for the skin model \"{}\"", path));
+        return found;
+    };
+    return {.shark = find(sharkModel), .boats = find(boat->model), .shipWreck = find(boat->shipWreck)};
 }
 
 // --- Waking and ending with the scene

@@ -14,11 +14,8 @@
 class Button;
 class Match;
 
-// What the launcher asks of the match's own pieces: the HUD, the guest's callbacks and the listener of the
-// replicated match state. Each is the piece's own interface, so the launcher knows them by these
-// operations alone.
-
-// The match HUD.
+// What the launcher asks of the match HUD, as the HUD's own interface, so that the launcher knows it by these
+// operations alone. The guest's callbacks and the match data's listener it knows by their own headers.
 class MatchUI : public Component {
 public:
     Handle<Button> continueButton;
@@ -30,12 +27,4 @@ public:
     virtual void HidePromoStartButtons() = 0;
     // Binds the button and shows it after the tuning's continue delay.
     virtual void ShowContinueButton(Action onContinue) = 0;
-};
-
-// A guest's side of the match, which the session adds on every guest.
-class ClientCallbacks : public GlobalEventListener {
-public:
-    Event<> GameFinished;
-
-    virtual void Init(std::shared_ptr<const GameConfig> config) = 0;
 };

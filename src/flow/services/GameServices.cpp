@@ -4,6 +4,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
+#include "match/guest/ClientCallbacks.h"
 #include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
@@ -75,8 +76,13 @@ std::vector<Template> StandaloneServices() {
 
 } // namespace
 
+// Each session that it starts as a guest gets the guest's match callbacks by itself.
 Template MatchmakingService() {
-    return {"Matchmaking", [](SceneObject& root) { root.Add<Matchmaking>(); }};
+    return {"Matchmaking", [](SceneObject& root) {
+                root.AddWith<Matchmaking>([](Matchmaking& matchmaking) {
+                    matchmaking.sessionListeners = {GlobalListenerClass::Of<ClientCallbacks>(ListenerRole::ClientOnly)};
+                });
+            }};
 }
 
 void AddServicesInitializer(Scene& scene) {

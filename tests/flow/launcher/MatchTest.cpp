@@ -4,6 +4,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
+#include "match/guest/ClientCallbacks.h"
 #include "meta/account/Account.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
@@ -53,12 +54,6 @@ public:
         GameLogic::gameData = SceneObject::Create("GameData").Add<RecordingGameData>();
         GameInitialized.Invoke();
     }
-};
-
-class RecordingClient final : public ClientCallbacks {
-public:
-    int initialisations = 0;
-    void Init(std::shared_ptr<const GameConfig>) override { ++initialisations; }
 };
 
 class BeganMatches final : public GlobalEventListener {
@@ -249,8 +244,8 @@ TEST_F(MatchTest, AGuestLaunchesThroughItsOwnCallbacks) {
     Matchmaking& hosting = hostServices.AddWith<Matchmaking>([&](Matchmaking& made) { made.session = &host; });
     matchSession = &guest;
     SetUp();
-    RecordingClient& client =
-        SceneObject::Create("ClientCallbacks").AddWith<RecordingClient>([&](RecordingClient& made) {
+    ClientCallbacks& client =
+        SceneObject::Create("ClientCallbacks").AddWith<ClientCallbacks>([&](ClientCallbacks& made) {
             made.session = &guest;
         });
 
@@ -260,7 +255,7 @@ TEST_F(MatchTest, AGuestLaunchesThroughItsOwnCallbacks) {
     ASSERT_TRUE(RunUntil([&] { return guest.IsConnected(); }, 30));
 
     match->LaunchGame();
-    EXPECT_EQ(client.initialisations, 1);
+    EXPECT_EQ(client.config, match->gameConfig);
     EXPECT_EQ(Prefs::GetInt("First5"), 1);
     EXPECT_TRUE(ui->isHudShown);
     EXPECT_FALSE(ui->isOfferShown);

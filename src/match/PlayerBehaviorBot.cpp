@@ -1,0 +1,5 @@
+#include "match/PlayerBehavior.h"
+
+// The bot. Its rules arrive with the hand-over.
+
+void PlayerBehavior::StartBot() {}
