@@ -1,12 +1,16 @@
 #pragma once
 
+#include "content/screens/MatchHud.h"
 #include "core/events/ObservableCollider.h"
 #include "match/AvatarRoom.h"
 #include "match/GameDataEventListener.h"
+#include "match/SceneReferences.h"
 #include "match/host/ServerCallbacks.h"
+#include "match/input/OnscreenJoyStick.h"
 #include "match/openingshark/Projectile.h"
 #include "match/pickups/PickUpID.h"
 #include "platform/physics/Collider.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
 
@@ -69,8 +73,12 @@ protected:
         tables.baseSharkScore = baseSharkScore;
     }
 
-    GameState& StartGame() {
-        StartAlone();
+    // On a host alone, or with guests who see every avatar.
+    GameState& StartGame(int guests = 0) {
+        if (guests == 0)
+            StartAlone();
+        else
+            Open(guests);
         auto tuning = std::make_shared<GameConfig>();
         tuning->gameData.Match = config;
         driver = &SceneObject::Create("Match").AddWith<RecordingDriver>([&](RecordingDriver& made) {
@@ -146,11 +154,18 @@ protected:
             std::ranges::count_if(game->PlayerScores, [](const PlayerInfo& row) { return row.IsShark.Get(); }));
     }
 
-    GrowingThresholds tables;
-    RecordingDriver* driver = nullptr;
-    GameState* game = nullptr;
+    // The HUD of this device, with the joystick, as the match scene holds them.
+    MatchHud& ShowHud() {
+        MatchHud& hud = AddMatchHud(SceneObject::Create("Menu"));
+        hud.ShowMatchHUD();
+        auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
+        refs.joyStick = SceneObject::Create("Joystick").Add<OnscreenJoyStick>();
+        refs.matchCanvas = hud;
+        GameLogic::sceneRefs = refs;
+        return hud;
+    }
 
-private:
+    // The colliders that dressing gives every copy of an avatar.
     static void Dress(PlayerBehavior& avatar) {
         auto& hull = avatar.ships->Add<ObservableCollider>();
         avatar.ships->Add<SphereCollider>(9.0f).isTrigger = true;
@@ -168,4 +183,8 @@ private:
         body.OnTrigEnter.Add(&avatar, &PlayerBehavior::OnSharkBodyEnter);
         avatar.sharkBody = body;
     }
+
+    GrowingThresholds tables;
+    RecordingDriver* driver = nullptr;
+    GameState* game = nullptr;
 };

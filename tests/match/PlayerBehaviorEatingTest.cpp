@@ -1,6 +1,7 @@
 #include "match/HostedMatch.h"
 #include "match/ShipWreck.h"
 #include "match/bonusboat/BonusBoatBehavior.h"
+#include "ui/match/hud/ActionButton.h"
 
 #include <regex>
 
@@ -40,6 +41,47 @@ TEST_F(Eating, ABoatEatsASwimmerOnceHoweverManyCollidersTouch) {
     EXPECT_EQ(eater.ScoreRow()->PlayerScore, 10);
     EXPECT_EQ(game->SharkData.SharkScore, 0);
     EXPECT_TRUE(driver->knockOuts.empty()); // Boats of one level pass through each other.
+}
+
+TEST_F(Eating, ASwimmerFillsTheActionBarOfTheDeviceThatSteersTheEater) {
+    MatchHud& hud = ShowHud();
+    StartGame();
+    PlayerBehavior& boat = Seat(0, 0, {.controlled = true});
+    PlayerBehavior& bot = Seat(1);
+    Swimmer(boat.Object().Position(), 10);
+    Swimmer(bot.Object().Position(), 10);
+    Step(3);
+    EXPECT_EQ(ScoreOf(boat), 10);
+    EXPECT_EQ(ScoreOf(bot), 10);
+    EXPECT_EQ(hud.action->actionPoints, 5); // The bot's points reach no bar.
+}
+
+TEST_F(Eating, AGuestsCopiesEatTheirOwnSwimmersWhileOnlyTheHostScores) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(1));
+    PlayerBehavior& mordax = MakeMordax(0);
+    PlayerBehavior& boat = Seat(1);
+    boat.Entity().AssignControl(*Host().Clients().front());
+    ASSERT_TRUE(RunUntil([&] {
+        NetEntity* copy = CopyOn(Guest(), boat.Entity());
+        return copy && copy->HasControl() && CopyOn(Guest(), mordax.Entity()) &&
+               Avatar(*CopyOn(Guest(), mordax.Entity())).State().PlayerInfo.IsShark;
+    }));
+    Step(3);
+
+    // The guest's own swimmers, out of everybody else's reach.
+    for (PlayerBehavior* copy :
+         {&Avatar(*CopyOn(Guest(), mordax.Entity())), &Avatar(*CopyOn(Guest(), boat.Entity()))}) {
+        Handle<SceneObject> swimmer = &Swimmer({0, 3000, 0}, 10);
+        copy->PickedUp(swimmer->Get<Collider>());
+        Step(1);
+        EXPECT_FALSE(swimmer);
+        EXPECT_EQ(copy->swimmersCollectedByBoat + copy->swimmersCollectedByShark, 0); // The host counts them.
+    }
+    Step(3);
+    EXPECT_EQ(game->SharkData.SharkScore, 0);
+    EXPECT_EQ(ScoreOf(mordax), 0);
+    EXPECT_EQ(ScoreOf(boat), 0);
+    EXPECT_TRUE(Errors(Guest()).empty()); // Nor does the guest try to raise a bite that is not its own.
 }
 
 struct BotCut {

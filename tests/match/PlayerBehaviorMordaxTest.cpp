@@ -1,10 +1,6 @@
-#include "content/screens/MatchHud.h"
 #include "match/HostedMatch.h"
-#include "match/SceneReferences.h"
-#include "match/input/OnscreenJoyStick.h"
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "ui/match/hud/ActionButton.h"
-#include "ui/match/hud/MatchHud.h"
 
 namespace {
 
@@ -140,12 +136,7 @@ TEST_F(Mordax, ABoatLevelGainedAsMordaxKeepsTheBoatAndFishermanHidden) {
 }
 
 TEST_F(Mordax, ADoubleTapShootsAsABoatAndDashesAsMordaxNeverBoth) {
-    MatchHud& hud = AddMatchHud(SceneObject::Create("Menu"));
-    hud.ShowMatchHUD();
-    auto& refs = SceneObject::Create("Refs").Add<SceneReferences>();
-    refs.joyStick = SceneObject::Create("Joystick").Add<OnscreenJoyStick>();
-    refs.matchCanvas = hud;
-    GameLogic::sceneRefs = refs;
+    MatchHud& hud = ShowHud();
     StartGame();
     PlayerBehavior& avatar = Seat(0, 0, {.controlled = true});
     ActionButton& button = *hud.action;
@@ -154,7 +145,7 @@ TEST_F(Mordax, ADoubleTapShootsAsABoatAndDashesAsMordaxNeverBoth) {
 
     const auto doubleTap = [&] {
         button.actionPoints = ActionButton::readyPoints;
-        refs.joyStick->DoubleTapped.Invoke();
+        GameLogic::sceneRefs->JoyStick()->DoubleTapped.Invoke();
         Step(2);
     };
     doubleTap();
