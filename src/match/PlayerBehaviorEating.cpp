@@ -282,8 +282,6 @@ void PlayerBehavior::OnSharkBodyEnter(Collider& other) {
     if (!state.CanMove || !projectile)
         return;
     PlayerBehavior* shooter = GameLogic::FindPlayer(projectile->owner.Get());
-    if (!shooter || !shooter->Entity().IsAttached())
-        return;
     // Only the living Mordax is hit, and never by its own gun: a sunk shark's body lingers a second, and Mordax
     // fires at the opening shark too.
     if (shooter == this || !state.PlayerInfo.IsShark || state.PlayerInfo.IsDisabled)
@@ -292,6 +290,8 @@ void PlayerBehavior::OnSharkBodyEnter(Collider& other) {
     SceneObject& bullet = projectile->Object();
     if (projectile->onHitVFX)
         projectile->onHitVFX.Instantiate(bullet.Position());
+    if (!shooter || !shooter->Entity().IsAttached())
+        return;
 
     if (!shooter->State().PlayerInfo.IsDisabled) {
         NetEntity& shooterEntity = shooter->Entity();
