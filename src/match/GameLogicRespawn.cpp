@@ -147,9 +147,9 @@ Routine GameLogic::EnableEntity(Handle<NetEntity> entity, bool isServer, MatchCo
     }
 
     // An avatar that became Mordax while it waited keeps its shark's models, fisherman and speed: the turn into
-    // Mordax has set them.
+    // Mordax has set them. A shark-only avatar turns back into Mordax below, so it never shows its boat either.
     PlayerInfo& info = player->State().PlayerInfo;
-    const bool isShark = info.IsShark;
+    const bool isShark = info.IsShark || player->sharkOnly;
     if (!isShark) {
         SetActive(player->ships, !player->sharkOnly);
         SetActive(player->fisherman, true);
@@ -190,7 +190,8 @@ SceneObject* GameLogic::SetBoatEvolution(PlayerBehavior& player, const MatchConf
     SetActive(player.baseBoat, !grown);
     SetActive(player.secondBoat, grown && !full);
     SetActive(player.thirdBoat, grown && full);
-    SetActive(player.fisherman, !grown);
+    // A Mordax's boat grows on out of sight, and its fisherman stays out of sight with it.
+    SetActive(player.fisherman, !grown && !player.State().PlayerInfo.IsShark);
     if (grown && full) {
         if (player.radar)
             player.radar->evo = 3;

@@ -209,7 +209,7 @@ void PlayerBehavior::OnStart() {
         arrowBase->SetActive(true);
     }
     if (sharkOnly)
-        SetFirstShark();
+        StartSharkOnly();
 }
 
 void PlayerBehavior::OnEnd() {

@@ -144,15 +144,24 @@ public:
     void OnSharkBodyEnter(Collider& other);
     void OnEvent(UpdateActionPoints& event) override;
     Routine EnablePickUp(Handle<SceneObject> pickup);
+    // Host: a gain of this avatar as it counts, cut for a bot while the host's player has few wins.
+    int ReducedForBots(int gain) const;
+    // Three points around `position`, each within 20 units in x and z, as the host's wreck drop reads them.
+    static std::string LandingPoints(Vec3 position);
 
     // --- Becoming and losing Mordax (PlayerBehaviorMordax.cpp)
 
     void SetFirstShark();
+    // The start of the avatar that is Mordax for the whole of a SharkOnly or BoatOnly match.
+    void StartSharkOnly();
+    // Host, on the Mordax whose health a hit of `killer` has emptied: it sinks, and the role passes to the killer.
+    void KillShot(PlayerBehavior& killer);
     void SharkTransform();
     void TurnToShark();
     void TurnToBoat();
     void NewMordaxAlert(const std::string& playerName, Color playerColor);
     void HuntMordax();
+    bool hasBeenMordax = false; // Host: timeFirstMordax holds the first turn.
 
     // --- The gun's heavy shot (PlayerBehaviorRadar.cpp)
 

@@ -5,6 +5,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
+#include "match/MatchTiming.h"
 #include "match/SceneReferences.h"
 #include "match/host/ServerCallbacks.h"
 #include "match/visuals/BoatLineRenderer.h"
@@ -25,11 +26,6 @@
 namespace {
 
 constexpr float sizeUpBannerSeconds = 1.33f;
-
-// Seconds between two stamps, to two decimals, halves to even, as every timing the match reports.
-float RoundedSeconds(DateTime from, DateTime to) {
-    return static_cast<float>(std::nearbyint((to - from).count() * 100) / 100);
-}
 
 bool IsSharkOnlyMatch() {
     const Matchmaking* matchmaking = Service::GetMatchmaking();

@@ -6,6 +6,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
+#include "match/MatchTiming.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Analytics.h"
 #include "platform/base/Describe.h"
@@ -23,10 +24,6 @@ constexpr std::string_view adRemovalProduct = "03454_adremoval_micro_tier03";
 constexpr float matchSeconds = 120;        // What points a second are reckoned over, whatever the clock was set to.
 constexpr int attributionFromMatch = 6;    // The first milestone counts from the sixth finished match,
 constexpr int secondAttributionMatch = 30; // the second from the thirtieth.
-
-float RoundedSeconds(DateTime from, DateTime to) {
-    return static_cast<float>(std::nearbyint((to - from).count() * 100) / 100);
-}
 
 float RoundedHundredths(double value) {
     return static_cast<float>(std::nearbyint(value * 100) / 100);

@@ -32,8 +32,8 @@ struct MatchConfig {
     SharkConfig shark;
     BotDifficulty botDifficulty;
     int32_t easySharkGames = 0; // how many first matches are easy
-    int32_t winBuffAmount = 0;  // kept for the editor; nothing reads it
-    int32_t botScoreNerf = 0;   // kept for the editor; nothing reads it
+    int32_t winBuffAmount = 0;  // first-place wins from which bots score in full
+    int32_t botScoreNerf = 0;   // below those wins, bots' gains are divided by this; 0 lets them score nothing
     float continueDelay = 0;    // seconds before the Continue button shows at the match end
     std::vector<std::string> botNameList;
 

@@ -9,4 +9,5 @@ class Projectile : public Component {
 public:
     Handle<NetEntity> owner; // The shooter's entity.
     Template onHitVFX;
+    int damage = 0; // Health that it takes from Mordax, on the host.
 };
