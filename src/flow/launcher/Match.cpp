@@ -65,6 +65,17 @@ const SkinsConfig& Match::GetSkinsConfig() const {
     return *skinsConfig;
 }
 
+SkinModels Match::SkinModelsOf(PlayerLoadoutToken* token) const {
+    const auto [sharkModel, boat] = GameLogic::GetSharkAndBoatSkin(token, GetSkinsConfig());
+    const auto find = [this](std::string_view path) {
+        Template found = skinTemplates ? skinTemplates(path) : Template();
+        if (!found)
+            throw std::logic_error(fmt::format("no template for the skin model \"{}\"", path));
+        return found;
+    };
+    return {.shark = find(sharkModel), .boats = find(boat->model), .shipWreck = find(boat->shipWreck)};
+}
+
 // --- Waking and ending with the scene
 
 void Match::OnWake() {
@@ -114,9 +125,8 @@ void Match::OnEnd() {
     }
     for (NetEntity* entity : Scenes::FindAll<NetEntity>())
         ::Destroy(Handle<SceneObject>(entity->Object()));
-    GameLogic::gameData = {};
-    GameLogic::sceneRefs = {};
-    GameLogic::infoDisplays->clear();
+    // The avatars, pickups and player records of this match with it, so that the next starts empty.
+    GameLogic::Clear();
     if (auto* service = Engine::Find<AdService>())
         service->LoadInterstitial();
 }
@@ -203,9 +213,8 @@ void Match::LaunchAsHost() {
     if (!serverCallbacks)
         serverCallbacks = Scenes::Find<ServerCallbacks>();
     if (!serverCallbacks) {
-        if (!addServerCallbacks)
-            throw std::logic_error("this scene has no match driver for the host");
-        ServerCallbacks& added = addServerCallbacks(Object());
+        Session& net = CurrentMatchmaking().Net();
+        ServerCallbacks& added = Object().AddWith<ServerCallbacks>([&](ServerCallbacks& made) { made.session = &net; });
         serverCallbacks = added;
         added.Init(gameConfig, *this);
     }

@@ -3,6 +3,7 @@
 #include "flow/config/GameConfig.h"
 #include "flow/config/GameMode.h"
 #include "flow/launcher/MatchPeers.h"
+#include "match/GameLogic.h"
 #include "match/host/ServerCallbacks.h"
 #include "meta/progress/SkinsConfig.h"
 
@@ -33,9 +34,9 @@ public:
     std::shared_ptr<const GameConfig> gameConfig;
     // Never changed by code. The easy-match counter counts only Classic matches by it.
     GameMode mode = GameMode::Classic;
-    Handle<ServerCallbacks> serverCallbacks;
-    // How this scene adds the host's match driver to the match's object, at the first host launch that finds none.
-    std::function<ServerCallbacks&(SceneObject&)> addServerCallbacks;
+    Handle<ServerCallbacks> serverCallbacks; // Found or added at the first host launch.
+    // The template of each model path that skinsConfig names; the scene gives it. Empty for a path it does not know.
+    std::function<Template(std::string_view)> skinTemplates;
     // The level is in place. Handed on to the host's match driver at launch.
     Event<> GameInitialized;
 
@@ -44,6 +45,9 @@ public:
     MatchUI* UI() const { return ui.Get(); }
     const std::vector<std::string>& GetBotNamesLocal() const { return Tuning().gameData.Match.botNameList; }
     const SkinsConfig& GetSkinsConfig() const;
+    // The models that an avatar of this loadout wears. Empty skin names in the token become the defaults, written
+    // back into it, as does a name that is no skin; a missing token counts as one with both names empty.
+    SkinModels SkinModelsOf(PlayerLoadoutToken* token) const;
 
     void LaunchGame();
 

@@ -52,9 +52,16 @@ void ServerCallbacks::HandleCollisionSpawner(NetEntity& player, const std::strin
 }
 
 void ServerCallbacks::HandleDisablePlayer(NetEntity& entity, bool eaten) {
+    // Decided once: a boat that two contacts sink in one step is knocked out, and paid for, once.
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(&entity)) {
+        PlayerInfo& info = avatar->State().PlayerInfo;
+        if (info.IsDisabled)
+            return;
+        info.IsDisabled = true;
+    }
     const GameState* state = GameLogic::MatchState();
     ServerDisablePlayer& knockOut = ServerDisablePlayer::Create(*entity.Owner());
-    knockOut.FinalSeconds = state && state->GameTime < 5;
+    knockOut.FinalSeconds = state && state->GameTime < finalSeconds;
     knockOut.EntityToDisable = &entity;
     knockOut.Eaten = eaten;
     knockOut.Send();

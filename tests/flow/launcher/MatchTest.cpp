@@ -4,6 +4,7 @@
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
+#include "match/host/HostScene.h"
 #include "meta/account/Account.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
@@ -36,23 +37,16 @@ public:
     void ShowContinueButton(Action continued) override { onContinue = std::move(continued); }
 };
 
+// The match state's listener as far as the launcher drives it: it counts starts and boosts, and has its level in as
+// soon as the host's rotation reaches it.
 class RecordingGameData final : public GameDataEventListener {
 public:
     int starts = 0, boosts = 0;
+    void Attached() override {
+        State().AddCallback("LevelRotation", {this, [this](const PropertyChange&) { GameInitialized.Invoke(); }});
+    }
     void StartMatch() override { ++starts; }
     void Boost(GameMode) override { ++boosts; }
-};
-
-// A match driver that puts its match state in place at once, as the host's does.
-class InstantDriver final : public ServerCallbacks {
-public:
-    int initialisations = 0;
-    void Init(std::shared_ptr<const GameConfig>, Match&) override {}
-    void InitializeMatch(GameMode) override {
-        ++initialisations;
-        GameLogic::gameData = SceneObject::Create("GameData").Add<RecordingGameData>();
-        GameInitialized.Invoke();
-    }
 };
 
 class RecordingClient final : public ClientCallbacks {
@@ -87,18 +81,20 @@ protected:
             made.session = matchSession;
         });
 
-        auto config = std::make_shared<GameConfig>();
+        HostScene::AddNetTemplates<RecordingGameData>();
+        auto config = HostScene::Tuning();
         config->gameData.Match.easySharkGames = 5;
         match = &Spawn("Match", [&](SceneObject& root) {
                      ui = &root.AddChild("HUD").Add<RecordingUI>();
+                     SceneReferences& refs = HostScene::AddSceneObjects(root.AddChild("MatchObjects"));
                      root.AddWith<Match>([&](Match& made) {
                          made.ui = *ui;
                          made.gameConfig = config;
-                         made.addServerCallbacks = [](SceneObject& object) -> ServerCallbacks& {
-                             return object.Add<InstantDriver>();
-                         };
+                         made.sceneReferences = refs;
+                         HostScene::GiveSkins(made);
                      });
                  }).Get<Match>();
+        levelsIn = 0;
         match->GameInitialized.Add([this] { ++levelsIn; });
         Step(3); // The ads start after the login.
     }
@@ -109,7 +105,7 @@ protected:
         Matchmaking& matchmaking = *Service::GetMatchmaking();
         matchmaking.ReadyToLaunchGame.Add(match, &Match::LaunchGame);
         matchmaking.SinglePlayer(GameMode::Classic, true);
-        ASSERT_TRUE(RunUntil([&] { return GameLogic::gameData.Get() != nullptr; }));
+        ASSERT_TRUE(RunUntil([&] { return levelsIn > 0; }));
     }
 
     RecordingGameData& Data() { return static_cast<RecordingGameData&>(*GameLogic::gameData); }
@@ -193,7 +189,7 @@ TEST_F(MatchTest, ContinueReachesTheMenuWhateverTheInterstitialDoes) {
         SetUp();
         LaunchQuickPlay();
         ui->ignore();
-        static_cast<InstantDriver&>(*match->serverCallbacks).GameFinished.Invoke();
+        match->serverCallbacks->GameFinished.Invoke();
         ASSERT_TRUE(ui->onContinue);
         ASSERT_TRUE(RunUntil([&] { return ads->IsInterstitialReady(); }));
         GameLogic::showInterstitialAd = true;
