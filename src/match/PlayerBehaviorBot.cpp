@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr float wanderRadius = 525;  // Every wandering point lies within this of the middle of the arena.
-constexpr float nearestPoint = 5;    // A point closer than this to the bot is drawn again.
-constexpr float arrived = 1;         // Within this of its point the bot picks the next.
-constexpr float turnShare = 2;       // Share of the remaining turn a second.
+constexpr float wanderRadius = 525;              // Every wandering point lies within this of the middle of the arena.
+constexpr float nearestPoint = 5;                // A point closer than this to the bot is drawn again.
+constexpr float arrived = 1;                     // Within this of its point the bot picks the next.
+constexpr float turnShare = 2;                   // Share of the remaining turn a second.
 constexpr float shortestLeg = 1, longestLeg = 3; // Seconds toward one point.
 
 } // namespace
@@ -35,8 +35,7 @@ Routine PlayerBehavior::BotMovement() {
                 heading = radar->botTarget.Object()->Position() - Object().Position();
             const Vec3 flat = heading.WithY(0);
             if (flat.SqrLength() > 1e-6f)
-                Object().SetRotation(
-                    Slerp(Object().Rotation(), Quat::LookRotation(flat), turnShare * Time::Delta()));
+                Object().SetRotation(Slerp(Object().Rotation(), Quat::LookRotation(flat), turnShare * Time::Delta()));
             movControls.newMovDir = Object().Forward();
             movControls.desiredVelocity = heading.Normalized() * movControls.currSpeed;
             legTime -= Time::Delta();

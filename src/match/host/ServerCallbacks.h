@@ -34,7 +34,7 @@ class UIGuidingArrow;
 class ServerCallbacks : public GlobalEventListener {
 public:
     static constexpr int seats = 8;
-    static constexpr double sharkDelay = 4.5;                       // Seconds of game time after the set-up.
+    static constexpr double sharkDelay = 4.5;                           // Seconds of game time after the set-up.
     static constexpr int bonusBoatEarliest = 60, bonusBoatLatest = 110; // Seconds of game time after the set-up.
     static constexpr int bonusBoatPlacement = 500; // The bonus boat starts within this of the middle, on x and z.
     static constexpr float finalSeconds = 5; // Knocked out in the last seconds of the clock, a boat waits no more.

@@ -70,8 +70,9 @@ void ServerCallbacks::OnEvent(ServerSharkSelection& event) {
     if (!state)
         return;
     SetSpeed(*avatar, config->gameData.Match.shark.SpeedAt(state->SharkData.SharkLevel));
-    state->SharkData.CurrentHealth =
-        GameLogic::gameData->growingData.SharkGrowth().at(static_cast<size_t>(state->SharkData.SharkLevel.Get())).Health();
+    state->SharkData.CurrentHealth = GameLogic::gameData->growingData.SharkGrowth()
+                                         .at(static_cast<size_t>(state->SharkData.SharkLevel.Get()))
+                                         .Health();
     if (avatar->Entity().HasControl() && GameLogic::sceneRefs)
         if (FollowCam* camera = GameLogic::sceneRefs->FollowCam())
             camera->AddToOffset(0, 0, -20); // Mordax sees further.

@@ -56,8 +56,8 @@ Routine ServerCallbacks::SpawnPickUp() {
     while (GameTime() <= 0)
         co_await NextFrame();
     while (GameLogic::gameData && GameTime() > 0) {
-        const std::string name = container ? container->SelectPickUp(GameLogic::gameData->originalTime, GameTime())
-                                            : std::string();
+        const std::string name =
+            container ? container->SelectPickUp(GameLogic::gameData->originalTime, GameTime()) : std::string();
         if (!name.empty())
             SendCreatePickUp(name);
         co_await Seconds(config->gameData.Match.pickUpSpawnRate);

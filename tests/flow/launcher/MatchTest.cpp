@@ -101,10 +101,10 @@ protected:
     void TearDown() override { engine.reset(); }
 
     // Quick play as the lobby starts it.
-    void LaunchQuickPlay() {
+    void LaunchQuickPlay(GameMode mode = GameMode::Classic) {
         Matchmaking& matchmaking = *Service::GetMatchmaking();
         matchmaking.ReadyToLaunchGame.Add(match, &Match::LaunchGame);
-        matchmaking.SinglePlayer(GameMode::Classic, true);
+        matchmaking.SinglePlayer(mode, true);
         ASSERT_TRUE(RunUntil([&] { return levelsIn > 0; }));
     }
 
@@ -179,6 +179,25 @@ TEST_F(MatchTest, DecliningTheBoostStartsTheMatchWithoutIt) {
     EXPECT_EQ(Data().starts, 1);
     EXPECT_EQ(Data().boosts, 0);
     EXPECT_EQ(began->count, 1);
+}
+
+// The boats' music begins with the match, with the approach music silent until Mordax comes near; in SharkOnly the
+// player is Mordax from the start, and hears only that.
+TEST_F(MatchTest, BeginningTheMatchStartsTheMusicOfTheMode) {
+    for (const GameMode mode : {GameMode::Classic, GameMode::SharkOnly}) {
+        Restart();
+        SetUp();
+        LaunchQuickPlay(mode);
+        ui->ignore();
+        Step(2);
+        const SceneReferences& refs = *match->SceneRefs();
+        const bool sharkOnly = mode == GameMode::SharkOnly;
+        EXPECT_EQ(refs.MusicMordax()->IsPlaying(), sharkOnly);
+        EXPECT_EQ(refs.MusicHumans()->IsPlaying(), !sharkOnly);
+        EXPECT_EQ(refs.MusicMordaxProx()->IsPlaying(), !sharkOnly);
+        if (!sharkOnly)
+            EXPECT_EQ(refs.MusicMordaxProx()->volume, 0);
+    }
 }
 
 // However the interstitial ends, Continue stops the session and goes back to the menu with the sound on.

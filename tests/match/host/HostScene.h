@@ -14,6 +14,7 @@
 #include "netschema/NetTemplateIds.h"
 #include "netschema/PlayerState.h"
 #include "netschema/SharkState.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/Collider.h"
 #include "platform/replication/TemplatePool.h"
@@ -86,6 +87,13 @@ inline SceneReferences& AddSceneObjects(SceneObject& root, std::vector<Template>
     first.nextNode = second;
     second.nextNode = first;
     refs.bonusBoatWaypoints = waypoints;
+    const AudioClip quiet("Quiet", 1, [] { return AudioSamples{{0.f}, 1}; });
+    for (Handle<AudioSource>* music : {&refs.musicHumans, &refs.musicMordax, &refs.musicMordaxProx}) {
+        auto& source = root.AddChild("Music").Add<AudioSource>();
+        source.clip = quiet;
+        source.loops = true;
+        *music = source;
+    }
     return refs;
 }
 

@@ -49,9 +49,8 @@ protected:
         } else {
             Open(guests);
         }
-        heard = &SceneObject::Create("Heard").AddWith<HeardPickups>([&](HeardPickups& made) {
-            made.session = &Host();
-        });
+        heard =
+            &SceneObject::Create("Heard").AddWith<HeardPickups>([&](HeardPickups& made) { made.session = &Host(); });
         SceneObject& root = SceneObject::Create("MatchScene");
         SceneReferences& refs = HostScene::AddSceneObjects(root);
         match = &root.AddWith<Match>([&](Match& made) {
@@ -132,6 +131,7 @@ TEST_F(HostRoom, AloneTheHostSitsFirstAndSevenBotsFillTheSeats) {
     ASSERT_EQ(PlayerObjectRegistry::AllPlayers().size(), 1u); // Bots have records of their own.
     EXPECT_EQ(PlayerObjectRegistry::ServerPlayer()->character.Get(), &avatars[0]->Entity());
     EXPECT_EQ(driver->container.Get(), GameLogic::sceneRefs->TemplateContainer());
+    EXPECT_EQ(GameLogic::gameData->myPlayer.Get(), &avatars[0]->Entity()); // The host's control of its own.
 }
 
 // Guests sit after the host in the order in which they connected; one that sent no loadout wears the default skins.
@@ -270,6 +270,27 @@ TEST_F(HostRoom, SwimmersComeFromTheCountdownAtTheSpawnRate) {
     State().GameTime = 0;
     RunFor(2);
     EXPECT_EQ(driver->spawnedAmount, 5);
+
+    // Taking one away removes it everywhere; an id that is not there changes nothing.
+    const Handle<PickUpID> taken = GameLogic::pickUpsInScene->at("Swimmer_4");
+    driver->HandlePickup("Swimmer_4");
+    driver->HandlePickup("Swimmer_99");
+    Step(2);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(GameLogic::pickUpsInScene->contains("Swimmer_4"));
+    EXPECT_EQ(GameLogic::pickUpsInScene->size(), 4u);
+}
+
+// The shipped list holds more names than there are bots; with a shorter one every name is given before any repeats,
+// rather than the set-up waiting for a name that is not there.
+TEST_F(HostRoom, AShortListOfBotNamesIsUsedWhole) {
+    tuning->gameData.Match.botNameList = {"Ana", "Bo", "Cy"};
+    Launch(GameMode::Classic);
+    std::set<std::string> nicknames;
+    for (PlayerBehavior* bot : Avatars())
+        if (bot->isBot)
+            nicknames.insert(bot->State().PlayerInfo.PlayerNickname);
+    EXPECT_EQ(nicknames, (std::set<std::string>{"Ana", "Bo", "Cy"}));
 }
 
 // One counter names every pickup of the match, so that no two share an id.
@@ -282,8 +303,8 @@ TEST_F(HostRoom, WrecksAndSwimmersDrawTheirIdsFromOneCounter) {
     State().GameTime = 0;
     driver->HandleCollisionSpawner(boat, "(1, 0, 1)(2, 0, 2)(3, 0, 3)");
     Step(2);
-    EXPECT_EQ(heard->ids, (std::vector<std::string>{"PickUp_0, PickUp_1, PickUp_2", "Swimmer_3",
-                                                    "PickUp_4, PickUp_5, PickUp_6"}));
+    EXPECT_EQ(heard->ids,
+              (std::vector<std::string>{"PickUp_0, PickUp_1, PickUp_2", "Swimmer_3", "PickUp_4, PickUp_5, PickUp_6"}));
 }
 
 TEST_F(HostRoom, ASpawnRingIsDrawnByItsWeight) {
@@ -293,8 +314,8 @@ TEST_F(HostRoom, ASpawnRingIsDrawnByItsWeight) {
         float nearest, farthest;
     };
     // Rings are listed outer, middle, inner.
-    for (const Case& ring : {Case{{0, 0, 1}, 25, 200}, Case{{0, 1, 0}, 200, 400}, Case{{1, 0, 0}, 400, 600},
-                             Case{{0, 0, 0}, 400, 600}}) {
+    for (const Case& ring :
+         {Case{{0, 0, 1}, 25, 200}, Case{{0, 1, 0}, 200, 400}, Case{{1, 0, 0}, 400, 600}, Case{{0, 0, 0}, 400, 600}}) {
         for (int draw = 0; draw < 500; ++draw) {
             const Vec3 point = driver->SelectRandomPosition(ring.weights);
             EXPECT_EQ(point.y, 0);
