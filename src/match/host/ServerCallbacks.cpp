@@ -52,12 +52,6 @@ void ServerCallbacks::OnWake() {
     spawnedPickups.clear();
 }
 
-void ServerCallbacks::OnEnd() {
-    if (Matchmaking* matchmaking = Service::GetMatchmaking())
-        matchmaking->GuestDisconnected.RemoveAllOf(*this);
-    GlobalEventListener::OnEnd();
-}
-
 void ServerCallbacks::Init(std::shared_ptr<const GameConfig> gameConfig, Match& launcher) {
     config = std::move(gameConfig);
     match = launcher;

@@ -61,7 +61,6 @@ public:
     // --- Set-up and seating (ServerCallbacks.cpp)
 
     void OnWake() override;
-    void OnEnd() override;
     // Fixes what depends on the player before any seat is filled: the opening shark's placement and the bots' play.
     void Init(std::shared_ptr<const GameConfig> gameConfig, Match& launcher);
     // Makes the match state, seats everyone, draws the level and schedules the timed spawns, all in this call.
@@ -107,8 +106,9 @@ public:
 
     // --- Timed spawns (ServerCallbacksSpawning.cpp)
 
-    Routine SpawnBonusBoatHelper();
+    // Starts the bonus boat's routine, which makes it 60 to 110 s of game time later.
     void SpawnBonusBoat();
+    Routine SpawnBonusBoatHelper();
     Routine SpawnShark();
     Routine SpawnPickUp();
     // A point in one of the three rings, drawn by the weights, around the middle of the arena.
@@ -126,4 +126,5 @@ private:
     void OnMatchDataFinished();
     void OnMatchDataInitialized();
     void SendCreatePickUp(const std::string& name);
+    void CreateBonusBoat();
 };

@@ -21,12 +21,16 @@ float GameTime() {
 
 } // namespace
 
-Routine ServerCallbacks::SpawnBonusBoatHelper() {
-    co_await Seconds(GameRandom().Float(bonusBoatEarliest, bonusBoatLatest));
-    SpawnBonusBoat();
+void ServerCallbacks::SpawnBonusBoat() {
+    Start(SpawnBonusBoatHelper());
 }
 
-void ServerCallbacks::SpawnBonusBoat() {
+Routine ServerCallbacks::SpawnBonusBoatHelper() {
+    co_await Seconds(GameRandom().Float(bonusBoatEarliest, bonusBoatLatest));
+    CreateBonusBoat();
+}
+
+void ServerCallbacks::CreateBonusBoat() {
     NetEntity& entity = Net().Instantiate(NetTemplateIds::BonusBoat);
     std::vector<Handle<SceneObject>> waypoints;
     if (SceneReferences* refs = GameLogic::sceneRefs.Get(); refs && refs->BonusBoatWaypoints())

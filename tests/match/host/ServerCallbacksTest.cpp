@@ -1,5 +1,6 @@
 #include "match/host/ServerCallbacks.h"
 
+#include "core/settings/Prefs.h"
 #include "match/AvatarRoom.h"
 #include "match/PlayerObject.h"
 #include "match/host/HostScene.h"
@@ -135,6 +136,14 @@ TEST_F(HostRoom, AloneTheHostSitsFirstAndSevenBotsFillTheSeats) {
 }
 
 // Guests sit after the host in the order in which they connected; one that sent no loadout wears the default skins.
+TEST_F(HostRoom, AFullRoomSeatsNoBot) {
+    Launch(GameMode::PrivateClassic, 7);
+    for (PlayerBehavior* avatar : Avatars())
+        EXPECT_FALSE(avatar->isBot);
+    EXPECT_EQ(Avatars().size(), 8u);
+    EXPECT_TRUE(driver->usedNames.empty());
+}
+
 TEST_F(HostRoom, GuestsSitAfterTheHostAndBeforeTheBots) {
     Launch(GameMode::PrivateClassic, 2);
     const std::vector<PlayerBehavior*> avatars = Avatars();
@@ -232,9 +241,18 @@ TEST_F(HostRoom, TheOpeningSharkComesAfterFourAndAHalfSecondsInTheModesThatHaveO
     }
 }
 
-TEST_F(HostRoom, ThePlayerPastTheEasyMatchesMeetsTheSharkAnywhere) {
+// What depends on the player is fixed before any seat is filled: past the easy matches the opening shark may be
+// anywhere, and every bot plays at the band of the player's experience.
+TEST_F(HostRoom, TheSetUpFollowsThePlayersPastMatches) {
+    Prefs::SetInt("Experience", 600);
+    tuning->gameData.Match.botDifficulty.settings = {{.pointsNeeded = 0, .ratio = 3, .displacement = 1},
+                                                     {.pointsNeeded = 500, .ratio = 1}};
     Launch(GameMode::Classic, 0, 6);
     EXPECT_EQ(driver->scenario, SharkScenario::NormalPlay);
+    EXPECT_EQ(driver->botDif.ratio, 1);
+    for (PlayerBehavior* avatar : Avatars())
+        if (avatar->isBot)
+            EXPECT_EQ(avatar->radar->botPickupRatio, 1);
 }
 
 TEST_F(HostRoom, TheBonusBoatComesOnceBetweenOneMinuteAndOneHundredAndTenSeconds) {

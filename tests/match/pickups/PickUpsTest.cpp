@@ -52,6 +52,9 @@ TEST_F(PickUpsTest, OnlyTemplatesInTheirWindowAndWithWeightAreCandidates) {
         Container({HostScene::Swimmer("None", 0), HostScene::Swimmer("Nothing", 0)});
     EXPECT_EQ(weightless.SelectPickUp(120, 100), "");
     EXPECT_EQ(Container({}).SelectPickUp(120, 100), "");
+    // A template that carries no spawn data is a mistake of the content, and says so.
+    const PickUpContainerConfig& bare = Container({Template("Rock", [](SceneObject&) {})});
+    EXPECT_THROW(bare.SelectPickUp(120, 100), std::logic_error);
 }
 
 TEST_F(PickUpsTest, TheTableKeepsTheFirstTemplateOfEachNameInOrder) {
