@@ -80,8 +80,9 @@ public:
     void HandleSharkSelection(NetEntity& entity, float size);
     // A defeated avatar drops three pickups at `locations`, the landing-points text of its dropper.
     void HandleCollisionSpawner(NetEntity& player, const std::string& locations);
-    // Knocks an avatar out, eaten or shot, once: the avatar is marked disabled at once, so that a second contact in
-    // the same step does not knock it out again. Near the end of the clock its respawn countdown is skipped.
+    // Knocks an avatar out, eaten or shot. It is marked disabled at once, so that the rules that ask before they
+    // knock out or pay see it at the next contact of the same step. Near the end of the clock its respawn countdown
+    // is skipped.
     void HandleDisablePlayer(NetEntity& entity, bool eaten);
     // The new scale of the Mordax that `entity` carries.
     void HandleSharkGrowth(NetEntity& entity, float size);

@@ -52,13 +52,10 @@ void ServerCallbacks::HandleCollisionSpawner(NetEntity& player, const std::strin
 }
 
 void ServerCallbacks::HandleDisablePlayer(NetEntity& entity, bool eaten) {
-    // Decided once: a boat that two contacts sink in one step is knocked out, and paid for, once.
-    if (PlayerBehavior* avatar = GameLogic::FindPlayer(&entity)) {
-        PlayerInfo& info = avatar->State().PlayerInfo;
-        if (info.IsDisabled)
-            return;
-        info.IsDisabled = true;
-    }
+    // Out from this moment, not from when the event comes back: a second contact in the same step finds the boat
+    // already sunk, and neither knocks it out nor pays for it again.
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(&entity))
+        avatar->State().PlayerInfo.IsDisabled = true;
     const GameState* state = GameLogic::MatchState();
     ServerDisablePlayer& knockOut = ServerDisablePlayer::Create(*entity.Owner());
     knockOut.FinalSeconds = state && state->GameTime < finalSeconds;

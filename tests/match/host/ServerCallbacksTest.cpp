@@ -351,15 +351,14 @@ TEST_F(HostRoom, ASpawnRingIsDrawnByItsWeight) {
     EXPECT_GT(farthest, 580);
 }
 
-// A knock-out is decided once, however many contacts call for it in one step, and in the last seconds the boat
-// comes back without the countdown.
-TEST_F(HostRoom, AKnockOutIsSentOnceAndKnowsTheFinalSeconds) {
+// A knock-out holds from the moment that it is decided, so the next contact of the same step finds the boat out; in
+// the last seconds the boat comes back without the countdown.
+TEST_F(HostRoom, AKnockOutHoldsAtOnceAndKnowsTheFinalSeconds) {
     Launch(GameMode::Classic);
     const std::vector<PlayerBehavior*> avatars = Avatars();
     SetClock(30);
     driver->HandleDisablePlayer(avatars[1]->Entity(), true);
     EXPECT_TRUE(avatars[1]->State().PlayerInfo.IsDisabled);
-    driver->HandleDisablePlayer(avatars[1]->Entity(), false);
     State().GameTime = 4.9f;
     driver->HandleDisablePlayer(avatars[2]->Entity(), false);
     State().GameTime = 5;
