@@ -50,6 +50,20 @@ protected:
         } else {
             Open(guests);
         }
+        SetUpMatch(mode, firstFive);
+    }
+
+    // One more guest, who sends its loadout.
+    void Join(const PlayerLoadoutToken& loadout) {
+        const size_t guests = Host().Clients().size();
+        Session& guest = *AddPeer().session;
+        guest.StartClient();
+        ASSERT_TRUE(RunUntil([&] { return !guest.Sessions().empty(); }, 30));
+        guest.Connect(guest.Sessions().front(), &loadout);
+        ASSERT_TRUE(RunUntil([&] { return Host().Clients().size() > guests && guest.Server(); }, 30));
+    }
+
+    void SetUpMatch(GameMode mode, int firstFive = 0) {
         heard =
             &SceneObject::Create("Heard").AddWith<HeardPickups>([&](HeardPickups& made) { made.session = &Host(); });
         SceneObject& root = SceneObject::Create("MatchScene");
@@ -135,7 +149,8 @@ TEST_F(HostRoom, AloneTheHostSitsFirstAndSevenBotsFillTheSeats) {
     EXPECT_EQ(GameLogic::gameData->myPlayer.Get(), &avatars[0]->Entity()); // The host's control of its own.
 }
 
-// Guests sit after the host in the order in which they connected; one that sent no loadout wears the default skins.
+// Guests sit after the host in the order in which they connected, in the skins of their loadout; one that sent none
+// plays without a name in the default skins.
 TEST_F(HostRoom, AFullRoomSeatsNoBot) {
     Launch(GameMode::PrivateClassic, 7);
     for (PlayerBehavior* avatar : Avatars())
@@ -145,18 +160,26 @@ TEST_F(HostRoom, AFullRoomSeatsNoBot) {
 }
 
 TEST_F(HostRoom, GuestsSitAfterTheHostAndBeforeTheBots) {
-    Launch(GameMode::PrivateClassic, 2);
+    Open(1);
+    PlayerLoadoutToken loadout;
+    loadout.pName = "skipper";
+    loadout.sharkSkin = "Hammerhead";
+    loadout.boatSkin = "MotorBoat";
+    Join(loadout);
+    SetUpMatch(GameMode::PrivateClassic);
     const std::vector<PlayerBehavior*> avatars = Avatars();
     ASSERT_EQ(avatars.size(), 8u);
     const std::vector<Connection*> guests = Host().Clients();
     EXPECT_EQ(avatars[1]->Entity().Controller(), guests[0]);
     EXPECT_EQ(avatars[2]->Entity().Controller(), guests[1]);
-    for (int seat = 1; seat <= 2; ++seat) {
-        EXPECT_FALSE(avatars[seat]->isBot);
-        EXPECT_EQ(avatars[seat]->State().PlayerInfo.PlayerNickname.Get(), "");
-        EXPECT_EQ(avatars[seat]->shark->name, "models/sharks/Mordax");
-        EXPECT_EQ(avatars[seat]->ships->name, "models/boats/RedFishingBoat");
-    }
+    EXPECT_FALSE(avatars[1]->isBot);
+    EXPECT_FALSE(avatars[2]->isBot);
+    EXPECT_EQ(avatars[1]->State().PlayerInfo.PlayerNickname.Get(), "");
+    EXPECT_EQ(avatars[1]->shark->name, "models/sharks/Mordax");
+    EXPECT_EQ(avatars[1]->ships->name, "models/boats/RedFishingBoat");
+    EXPECT_EQ(avatars[2]->State().PlayerInfo.PlayerNickname.Get(), "skipper");
+    EXPECT_EQ(avatars[2]->shark->name, "models/sharks/Hammerhead");
+    EXPECT_EQ(avatars[2]->ships->name, "models/boats/MotorBoat");
     for (int seat = 3; seat < 8; ++seat)
         EXPECT_TRUE(avatars[seat]->isBot);
     EXPECT_EQ(PlayerObjectRegistry::AllPlayers().size(), 3u);
