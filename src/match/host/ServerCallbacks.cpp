@@ -62,6 +62,7 @@ void ServerCallbacks::Init(std::shared_ptr<const GameConfig> gameConfig, Match& 
 }
 
 void ServerCallbacks::InitializeMatch(GameMode mode) {
+    SceneRefs(); // A scene without the match's objects stops here, before any guest is told of a launch.
     Matchmaking_ServerLaunchedGame::Create(Net()).Send();
     GameLogic::pickUpsInScene->clear();
     nameList = match ? match->GetBotNamesLocal() : std::vector<std::string>();
