@@ -8,9 +8,13 @@
 #include "platform/scene/SceneObject.h"
 
 void PlayerObject::Spawn(Vec3 pos, bool isBot, const PlayerLoadoutToken& skinToken) {
+    Spawn(Session::Main(), pos, isBot, skinToken);
+}
+
+void PlayerObject::Spawn(Session& session, Vec3 pos, bool isBot, const PlayerLoadoutToken& skinToken) {
     // A destroyed avatar reads as missing, so its seat gets a new one.
     if (!character)
-        character = Session::Main().Instantiate(NetTemplateIds::Player, &skinToken, pos);
+        character = session.Instantiate(NetTemplateIds::Player, &skinToken, pos);
     if (isBot)
         character->Object().name += "_Bot";
     else if (!connection)

@@ -9,6 +9,7 @@
 
 class Connection;
 class NetEntity;
+class Session;
 struct PlayerLoadoutToken;
 
 // The host's record of one seat: the guest's connection (none for the host and for bots) and the avatar made for it.
@@ -24,6 +25,8 @@ public:
     // Makes the avatar unless it still has one, and gives control to whoever steers it: the host its own, a guest
     // its own, and nobody a bot, whose object's name then ends in "_Bot".
     void Spawn(Vec3 pos, bool isBot, const PlayerLoadoutToken& skinToken);
+    // The same in a session other than the game's own.
+    void Spawn(Session& session, Vec3 pos, bool isBot, const PlayerLoadoutToken& skinToken);
 };
 
 // The host's records of the humans of a match. A guest's connection also carries its record, which is how a leaving

@@ -32,8 +32,6 @@ public:
         return static_cast<int>(std::ranges::count(knockOuts, entity.NetId(), &KnockOut::entity));
     }
 
-    void Init(std::shared_ptr<const GameConfig>, Match&) override {}
-    void InitializeMatch(GameMode) override {}
 
     void OnEvent(ServerDisablePlayer& event) override {
         knockOuts.push_back({event.EntityToDisable.Get()->NetId(), event.Eaten});

@@ -85,8 +85,7 @@ LobbyLinks MenuLinks(Match& match) {
                 Current().GuestJoined.RemoveAllOf(room);
                 Current().GuestDisconnected.RemoveAllOf(room);
             },
-        // A match needs its driver; until the scene can add one, the lobby keeps its play buttons off.
-        .launchGame = match.addServerCallbacks ? Action(&match, &Match::LaunchGame) : Action(),
+        .launchGame = Action(&match, &Match::LaunchGame),
         .subscribeGameInitialized = [launcher](Action action) { launcher->GameInitialized.Add(std::move(action)); },
     };
 }

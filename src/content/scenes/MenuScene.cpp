@@ -11,6 +11,7 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/SkinTemplates.h"
 #include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
@@ -106,6 +107,7 @@ Match& AddMatch(Scene& scene) {
     return scene.Add("Match").AddWith<Match>([](Match& match) {
         match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
         match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
+        match.skinTemplates = SkinTemplates::Named;
     });
 }
 

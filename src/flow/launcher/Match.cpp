@@ -126,9 +126,8 @@ void Match::OnEnd() {
     }
     for (NetEntity* entity : Scenes::FindAll<NetEntity>())
         ::Destroy(Handle<SceneObject>(entity->Object()));
-    GameLogic::gameData = {};
-    GameLogic::sceneRefs = {};
-    GameLogic::infoDisplays->clear();
+    // The avatars, pickups and player records of this match with it, so that the next starts empty.
+    GameLogic::Clear();
     if (auto* service = Engine::Find<AdService>())
         service->LoadInterstitial();
 }
@@ -215,9 +214,8 @@ void Match::LaunchAsHost() {
     if (!serverCallbacks)
         serverCallbacks = Scenes::Find<ServerCallbacks>();
     if (!serverCallbacks) {
-        if (!addServerCallbacks)
-            throw std::logic_error("this scene has no match driver for the host");
-        ServerCallbacks& added = addServerCallbacks(Object());
+        Session& net = CurrentMatchmaking().Net();
+        ServerCallbacks& added = Object().AddWith<ServerCallbacks>([&](ServerCallbacks& made) { made.session = &net; });
         serverCallbacks = added;
         added.Init(gameConfig, *this);
     }

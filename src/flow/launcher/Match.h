@@ -34,9 +34,7 @@ public:
     std::shared_ptr<const GameConfig> gameConfig;
     // Never changed by code. The easy-match counter counts only Classic matches by it.
     GameMode mode = GameMode::Classic;
-    Handle<ServerCallbacks> serverCallbacks;
-    // How this scene adds the host's match driver to the match's object, at the first host launch that finds none.
-    std::function<ServerCallbacks&(SceneObject&)> addServerCallbacks;
+    Handle<ServerCallbacks> serverCallbacks; // Found or added at the first host launch.
     // The template of each model path that skinsConfig names; the scene gives it. Empty for a path it does not know.
     std::function<Template(std::string_view)> skinTemplates;
     // The level is in place. Handed on to the host's match driver at launch.

@@ -19,6 +19,10 @@ DESCRIBE_FIELDS(DifficultySettings, pointsNeeded, ratio, displacement)
 struct BotDifficulty {
     std::vector<DifficultySettings> settings;
 
+    // The band whose range holds these points; the last band below the first, at or above the last start, and when
+    // the bands are out of order.
+    const DifficultySettings& GetDifficultySettings(int points) const;
+
     void Check(const JsonPlace& place) const;
 };
 DESCRIBE_FIELDS(BotDifficulty, settings)

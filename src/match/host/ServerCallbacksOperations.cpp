@@ -52,9 +52,13 @@ void ServerCallbacks::HandleCollisionSpawner(NetEntity& player, const std::strin
 }
 
 void ServerCallbacks::HandleDisablePlayer(NetEntity& entity, bool eaten) {
+    // Out from this moment, not from when the event comes back: a second contact in the same step finds the boat
+    // already sunk, and neither knocks it out nor pays for it again.
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(&entity))
+        avatar->State().PlayerInfo.IsDisabled = true;
     const GameState* state = GameLogic::MatchState();
     ServerDisablePlayer& knockOut = ServerDisablePlayer::Create(*entity.Owner());
-    knockOut.FinalSeconds = state && state->GameTime < 5;
+    knockOut.FinalSeconds = state && state->GameTime < finalSeconds;
     knockOut.EntityToDisable = &entity;
     knockOut.Eaten = eaten;
     knockOut.Send();

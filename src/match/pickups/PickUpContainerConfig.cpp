@@ -4,7 +4,10 @@
 #include "platform/math/Random.h"
 #include "platform/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 const Template* PickUpContainerConfig::Find(const std::string& name) const {
     const auto found = std::ranges::find(pickUps, name, &std::pair<std::string, Template>::first);
@@ -24,7 +27,9 @@ std::string PickUpContainerConfig::SelectPickUp(int origGameTime, float gameTime
     int total = 0;
     for (const auto& [name, pickUp] : pickUps) {
         const PickUpID* id = pickUp.Prototype().FindInParents<PickUpID>();
-        if (!id || elapsed < id->spawnWindow.x || elapsed > id->spawnWindow.y)
+        if (!id)
+            throw std::logic_error(fmt::format("the pickup template \"{}\" carries no PickUpID", name));
+        if (elapsed < id->spawnWindow.x || elapsed > id->spawnWindow.y)
             continue;
         candidates.emplace_back(&name, id->spawnWeight);
         total += id->spawnWeight;

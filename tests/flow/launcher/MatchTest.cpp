@@ -5,6 +5,7 @@
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
 #include "match/guest/ClientCallbacks.h"
+#include "match/host/HostScene.h"
 #include "meta/account/Account.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
@@ -37,23 +38,16 @@ public:
     void ShowContinueButton(Action continued) override { onContinue = std::move(continued); }
 };
 
+// The match state's listener as far as the launcher drives it: it counts starts and boosts, and has its level in as
+// soon as the host's rotation reaches it.
 class RecordingGameData final : public GameDataEventListener {
 public:
     int starts = 0, boosts = 0;
+    void Attached() override {
+        State().AddCallback("LevelRotation", {this, [this](const PropertyChange&) { GameInitialized.Invoke(); }});
+    }
     void StartMatch() override { ++starts; }
     void Boost(GameMode) override { ++boosts; }
-};
-
-// A match driver that puts its match state in place at once, as the host's does.
-class InstantDriver final : public ServerCallbacks {
-public:
-    int initialisations = 0;
-    void Init(std::shared_ptr<const GameConfig>, Match&) override {}
-    void InitializeMatch(GameMode) override {
-        ++initialisations;
-        GameLogic::gameData = SceneObject::Create("GameData").Add<RecordingGameData>();
-        GameInitialized.Invoke();
-    }
 };
 
 class BeganMatches final : public GlobalEventListener {
@@ -82,29 +76,31 @@ protected:
             made.session = matchSession;
         });
 
-        auto config = std::make_shared<GameConfig>();
+        HostScene::AddNetTemplates<RecordingGameData>();
+        auto config = HostScene::Tuning();
         config->gameData.Match.easySharkGames = 5;
         match = &Spawn("Match", [&](SceneObject& root) {
                      ui = &root.AddChild("HUD").Add<RecordingUI>();
+                     SceneReferences& refs = HostScene::AddSceneObjects(root.AddChild("MatchObjects"));
                      root.AddWith<Match>([&](Match& made) {
                          made.ui = *ui;
                          made.gameConfig = config;
-                         made.addServerCallbacks = [](SceneObject& object) -> ServerCallbacks& {
-                             return object.Add<InstantDriver>();
-                         };
+                         made.sceneReferences = refs;
+                         HostScene::GiveSkins(made);
                      });
                  }).Get<Match>();
+        levelsIn = 0;
         match->GameInitialized.Add([this] { ++levelsIn; });
         Step(3); // The ads start after the login.
     }
     void TearDown() override { engine.reset(); }
 
     // Quick play as the lobby starts it.
-    void LaunchQuickPlay() {
+    void LaunchQuickPlay(GameMode mode = GameMode::Classic) {
         Matchmaking& matchmaking = *Service::GetMatchmaking();
         matchmaking.ReadyToLaunchGame.Add(match, &Match::LaunchGame);
-        matchmaking.SinglePlayer(GameMode::Classic, true);
-        ASSERT_TRUE(RunUntil([&] { return GameLogic::gameData.Get() != nullptr; }));
+        matchmaking.SinglePlayer(mode, true);
+        ASSERT_TRUE(RunUntil([&] { return levelsIn > 0; }));
     }
 
     RecordingGameData& Data() { return static_cast<RecordingGameData&>(*GameLogic::gameData); }
@@ -180,6 +176,25 @@ TEST_F(MatchTest, DecliningTheBoostStartsTheMatchWithoutIt) {
     EXPECT_EQ(began->count, 1);
 }
 
+// The boats' music begins with the match, with the approach music silent until Mordax comes near; in SharkOnly the
+// player is Mordax from the start, and hears only that.
+TEST_F(MatchTest, BeginningTheMatchStartsTheMusicOfTheMode) {
+    for (const GameMode mode : {GameMode::Classic, GameMode::SharkOnly}) {
+        Restart();
+        SetUp();
+        LaunchQuickPlay(mode);
+        ui->ignore();
+        Step(2);
+        const SceneReferences& refs = *match->SceneRefs();
+        const bool sharkOnly = mode == GameMode::SharkOnly;
+        EXPECT_EQ(refs.MusicMordax()->IsPlaying(), sharkOnly);
+        EXPECT_EQ(refs.MusicHumans()->IsPlaying(), !sharkOnly);
+        EXPECT_EQ(refs.MusicMordaxProx()->IsPlaying(), !sharkOnly);
+        if (!sharkOnly)
+            EXPECT_EQ(refs.MusicMordaxProx()->volume, 0);
+    }
+}
+
 // However the interstitial ends, Continue stops the session and goes back to the menu with the sound on.
 TEST_F(MatchTest, ContinueReachesTheMenuWhateverTheInterstitialDoes) {
     for (const LocalAds::NextShowing showing :
@@ -188,7 +203,7 @@ TEST_F(MatchTest, ContinueReachesTheMenuWhateverTheInterstitialDoes) {
         SetUp();
         LaunchQuickPlay();
         ui->ignore();
-        static_cast<InstantDriver&>(*match->serverCallbacks).GameFinished.Invoke();
+        match->serverCallbacks->GameFinished.Invoke();
         ASSERT_TRUE(ui->onContinue);
         ASSERT_TRUE(RunUntil([&] { return ads->IsInterstitialReady(); }));
         GameLogic::showInterstitialAd = true;

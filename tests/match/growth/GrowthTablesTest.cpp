@@ -92,6 +92,15 @@ TEST(TuningLists, RefuseTooFewEntries) {
                  JsonError);
 }
 
+// A band holds from its own start up to the next one's; below the first and from the last start on, the last holds.
+TEST(BotDifficulty, TheBandIsChosenByThePlayersExperience) {
+    BotDifficulty difficulty;
+    difficulty.settings = {{.pointsNeeded = 0, .ratio = 5}, {.pointsNeeded = 500, .ratio = 3}, {.pointsNeeded = 2000}};
+    for (const auto& [points, ratio] :
+         std::vector<std::pair<int, int>>{{0, 5}, {499, 5}, {500, 3}, {1999, 3}, {2000, 0}, {90000, 0}, {-1, 0}})
+        EXPECT_EQ(difficulty.GetDifficultySettings(points).ratio, ratio) << points;
+}
+
 TEST(AvatarTuning, SpeedAndHealthRiseByLevel) {
     const BoatConfig boat{.baseSpeed = 45, .speedIncreasePerLevel = 2};
     const SharkConfig shark{

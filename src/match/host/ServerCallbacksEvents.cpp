@@ -1,0 +1,136 @@
+#include "core/io/Log.h"
+#include "flow/matchmaking/Matchmaking.h"
+#include "flow/services/Service.h"
+#include "match/GameDataEventListener.h"
+#include "match/GameLogic.h"
+#include "match/PlayerBehavior.h"
+#include "match/PlayerObject.h"
+#include "match/SceneReferences.h"
+#include "match/host/ServerCallbacks.h"
+#include "match/input/OnscreenJoyStick.h"
+#include "match/pickups/PickUpContainerConfig.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/replication/NetEntity.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/match/FollowCam.h"
+#include "ui/match/hud/UIGuidingArrow.h"
+
+namespace {
+
+void Play(AudioSource* source) {
+    if (source)
+        source->Play();
+}
+
+// The avatar's speed as a boat of its level, or as Mordax of the record's level, on both of its speeds.
+void SetSpeed(PlayerBehavior& avatar, float speed) {
+    avatar.movControls.currSpeed = speed;
+    avatar.movControls.baseSpeed = speed;
+}
+
+} // namespace
+
+void ServerCallbacks::OnEvent(ServerPickedUpEvent& event) {
+    const auto found = GameLogic::pickUpsInScene->find(event.InstanceId);
+    if (found == GameLogic::pickUpsInScene->end())
+        return;
+    if (PickUpID* pickup = found->second.Get())
+        ::Destroy(Handle<SceneObject>(pickup->Object()));
+    GameLogic::pickUpsInScene->erase(found);
+}
+
+void ServerCallbacks::OnEvent(SpawnPickupOnCollision& event) {
+    GameLogic::SpawnPickup(event);
+}
+
+void ServerCallbacks::OnEvent(ServerDisablePlayer& event) {
+    PlayerBehavior* avatar = GameLogic::DisablePlayer(event, true, config->gameData.Match, *this);
+    if (!avatar)
+        return;
+    PlayerInfo& info = avatar->State().PlayerInfo;
+    info.IsDisabled = true;
+    // The empty boat paddles a little faster than the boat it lost.
+    SetSpeed(*avatar, config->gameData.Match.boat.SpeedAt(info.BoatLevel) * 1.25f);
+    if (avatar->radar)
+        avatar->radar->SetEnabled(false);
+}
+
+void ServerCallbacks::OnEvent(ServerGrowSharkEvent& event) {
+    GameLogic::GrowShark(event, *this);
+}
+
+void ServerCallbacks::OnEvent(ServerSharkSelection& event) {
+    PlayerBehavior* avatar = GameLogic::SwitchToMordax(event, *this);
+    if (!avatar)
+        return;
+    Start(GameLogic::TurnOnTrail(*avatar, event.Size));
+    if (NetEntity* mordax = event.EntityToTransform.Get(); mordax && sharkPointer)
+        sharkPointer->SetTarget(mordax->Object());
+    GameState* state = GameLogic::MatchState();
+    if (!state)
+        return;
+    SetSpeed(*avatar, config->gameData.Match.shark.SpeedAt(state->SharkData.SharkLevel));
+    state->SharkData.CurrentHealth = GameLogic::gameData->growingData.SharkGrowth()
+                                         .at(static_cast<size_t>(state->SharkData.SharkLevel.Get()))
+                                         .Health();
+    if (avatar->Entity().HasControl() && GameLogic::sceneRefs)
+        if (FollowCam* camera = GameLogic::sceneRefs->FollowCam())
+            camera->AddToOffset(0, 0, -20); // Mordax sees further.
+}
+
+void ServerCallbacks::OnEvent(CreatePickUpEvent& event) {
+    if (!container)
+        return;
+    const Template* source = container->Find(event.PickUpId);
+    if (!source)
+        return; // A name that this scene's container does not hold makes nothing.
+    SceneObject& copy = source->Instantiate(event.Position, event.Rotation);
+    PickUpID* id = copy.FindInParents<PickUpID>();
+    if (!id)
+        id = copy.FindInChildren<PickUpID>(Inactive::Include);
+    if (id)
+        id->SetId(event.InstanceId);
+    ++spawnedAmount;
+    spawnedPickups.push_back(copy);
+}
+
+void ServerCallbacks::OnEvent(Matchmaking_ServerBeganMatch&) {
+    SceneReferences* refs = GameLogic::sceneRefs.Get();
+    Matchmaking* matchmaking = Service::GetMatchmaking();
+    if (!refs || !matchmaking)
+        return;
+    if (matchmaking->SelectedGameMode() == GameMode::SharkOnly) {
+        Play(refs->MusicMordax());
+        return;
+    }
+    // The approach music is silent until an avatar comes near Mordax.
+    if (AudioSource* approach = refs->MusicMordaxProx())
+        approach->volume = 0;
+    Play(refs->MusicHumans());
+    Play(refs->MusicMordaxProx());
+}
+
+void ServerCallbacks::ControlOfEntityGained(NetEntity& entity) {
+    SceneReferences* refs = GameLogic::sceneRefs.Get();
+    if (refs && refs->FollowCam())
+        refs->FollowCam()->TargettoFollow(entity.Object());
+    joystick = refs ? refs->JoyStick() : nullptr;
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(&entity); avatar && joystick)
+        joystick->JoyStickMoved.Add(avatar, &PlayerBehavior::OnJoystickMoved);
+    if (GameLogic::gameData)
+        GameLogic::gameData->myPlayer = entity;
+}
+
+void ServerCallbacks::Disconnected(Connection&) {
+    // The matchmaking's guest-left event turns the avatar into a bot (OnPlayerDisconnected).
+    Log::Message("We have to do something here");
+}
+
+void ServerCallbacks::OnPlayerDisconnected(Connection& connection, const std::string&) {
+    const std::shared_ptr<PlayerObject> record = PlayerObjectRegistry::GetPlayer(&connection);
+    if (!record || !record->character)
+        return; // Not seated in this match.
+    record->character->RevokeControl();
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(record->character.Get()))
+        avatar->StartBot();
+}
