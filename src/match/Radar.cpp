@@ -72,7 +72,8 @@ bool Radar::IsOwnerDisabled() const {
 Routine Radar::ShootAtShark() {
     int shot = 0;
     while (true) {
-        if (!enemyShark || IsOwnerDisabled()) {
+        // A radar that was given no bullets is a sensor only.
+        if (!enemyShark || IsOwnerDisabled() || bullet.empty()) {
             co_await NextFrame();
             continue;
         }

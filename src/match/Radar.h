@@ -31,7 +31,7 @@ public:
     };
 
     Handle<SceneObject> enemyShark;               // What the gun aims at: Mordax or the opening shark.
-    std::vector<Template> bullet;                 // One bullet template for each shoot point.
+    std::vector<Template> bullet;                 // One for each shoot point; none makes it a sensor only.
     std::vector<Handle<SceneObject>> shootPoints; // Muzzles; 0 is the main one. Guns that evolve need three.
     Template heavyBullet;
     Template heavyMuzzleFireVFX; // Made under the radar for each heavy shot.

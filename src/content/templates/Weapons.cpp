@@ -24,8 +24,8 @@ struct Shell {
     float streakSeconds;
 };
 
-constexpr Shell bulletShell{"Bullet", 1.1f, Color::Hex(0xFFF36B), Color::Hex(0xFFB23D), 0.14f};
-constexpr Shell heavyShell{"HeavyBullet", 2.2f, Color::Hex(0xFF5A36), Color::Hex(0xFFD24A), 0.3f};
+constexpr Shell bulletShell{"Bullet", 1.5f, Color::Hex(0xFFF36B), Color::Hex(0xFFA02E), 0.22f};
+constexpr Shell heavyShell{"HeavyBullet", 2.6f, Color::Hex(0xFF4A2E), Color::Hex(0xFFD24A), 0.35f};
 
 // Muzzles on the radar, whose local scale is 5 at the first level: the main one ahead and one on each beam.
 constexpr std::array<Vec3, 3> muzzles{{{0, 0.3f, 0.7f}, {-0.3f, 0.3f, 0.25f}, {0.3f, 0.3f, 0.25f}}};
@@ -35,8 +35,8 @@ std::shared_ptr<Mesh> SlugMesh(const Shell& shell) {
         auto mesh = std::make_shared<Mesh>();
         // Drawn out along its flight, with a white-hot nose.
         AddBall(*mesh, shell.radius, 10, 6, {.color = shell.core, .glow = 255}, {.scale = {0.8f, 0.8f, 1.5f}});
-        AddBall(*mesh, shell.radius * 0.55f, 8, 4, {.color = Color::white, .glow = 255},
-                {.position = {0, 0, shell.radius * 0.7f}});
+        AddBall(*mesh, shell.radius * 0.5f, 8, 4, {.color = Color::white, .glow = 255},
+                {.position = {0, shell.radius * 0.3f, shell.radius * 1.1f}});
         mesh->FitBounds();
         return mesh;
     });
@@ -47,10 +47,10 @@ void BuildShell(SceneObject& root, const Shell& shell, const std::shared_ptr<Mes
     root.Add<SphereCollider>(shell.radius).isTrigger = true;
     root.Add<MeshRenderer>(slug);
     Trail& streak = root.Add<Trail>();
-    streak.material = Material::Effect(Resources::SoftDisc(), Blend::Additive);
+    streak.material = Material::Effect();
     streak.lifetime = shell.streakSeconds;
-    streak.startWidth = shell.radius * 1.4f;
-    streak.endWidth = shell.radius * 0.2f;
+    streak.startWidth = shell.radius * 1.2f;
+    streak.endWidth = 0;
     streak.startColor = shell.streak;
     streak.endColor = shell.streak.WithAlpha(0);
     streak.pointSpacing = 1;
@@ -64,7 +64,7 @@ void Retire(SceneObject& effect, float seconds) {
 // Sparks thrown out of a point.
 Particles& AddSparks(SceneObject& effect, int count, float speed, float size, std::vector<Color> tints) {
     Particles& sparks = effect.Add<Particles>();
-    sparks.material = Material::Effect(Resources::SoftDisc(), Blend::Additive);
+    sparks.material = Material::Effect(Resources::SoftDisc());
     sparks.facing = ParticleSettings::Facing::Motion;
     sparks.burst = count;
     sparks.duration = 0.2f;
@@ -115,10 +115,10 @@ void AddRing(SceneObject& effect, float size, float seconds) {
 
 Template Hit(const char* name, float scale) {
     return {name, [scale](SceneObject& root) {
-                AddSparks(root, 18, 40 * scale, 1.6f * scale,
-                          {Color::Hex(0xFFF36B), Color::Hex(0xFFB23D), Color::white});
-                AddSpray(root, 12, 25 * scale, 1.4f * scale);
-                AddRing(root, 3 * scale, 0.7f);
+                AddSparks(root, 22, 40 * scale, 2.4f * scale,
+                          {Color::Hex(0xFFF36B), Color::Hex(0xFFA02E), Color::white});
+                AddSpray(root, 14, 25 * scale, 1.8f * scale);
+                AddRing(root, 4 * scale, 0.7f);
                 AddSoundOnWake(root, Sound::Hit, Heard::Nearby);
                 Retire(root, 1.2f);
             }};
