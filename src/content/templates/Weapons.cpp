@@ -126,7 +126,7 @@ Template Hit(const char* name, float scale) {
 
 // Each template is made once for a game: its prototype ends with the game.
 template <class Make>
-Template Once(Resettable<Template>& slot, Make&& make) {
+Template Once(Resettable<Template>& slot, const Make& make) {
     if (!*slot)
         slot = make();
     return *slot;

@@ -1,10 +1,10 @@
-#include "content/templates/SkinTemplates.h"
 #include "content/templates/Weapons.h"
+#include "content/templates/SkinTemplates.h"
 #include "match/Radar.h"
 #include "match/weapons/Projectile.h"
 #include "platform/render/Lighting.h"
-#include "platform/render/Water.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 
 #include <fmt/format.h>
