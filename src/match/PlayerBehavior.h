@@ -170,11 +170,16 @@ public:
 
     // --- The bot (PlayerBehaviorBot.cpp)
 
+    static constexpr float botWanderRadius = 525; // The bot's wandering points lie this near the stage centre.
+    static constexpr float botTargetSeconds = 5;  // How long a bot chases one target at most.
+
+    // Starts the wandering; a second call restarts it rather than adding another.
     void StartBot();
     Routine BotMovement();
     // What the bot's radar meets; it picks chase targets from these.
     void BotSensed(Collider& other);
     Routine ForgetTarget();
+    RoutineHandle botMovement, forgetTimer;
 
     // --- The match end (PlayerBehaviorMatchEnd.cpp)
 

@@ -6,7 +6,7 @@
 #include "match/SceneReferences.h"
 #include "match/bonusboat/BonusBoatBehavior.h"
 #include "match/host/ServerCallbacks.h"
-#include "match/openingshark/Projectile.h"
+#include "match/weapons/Projectile.h"
 #include "match/pickups/PickUpID.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Vibrations.h"
@@ -284,7 +284,7 @@ void PlayerBehavior::OnSharkBodyEnter(Collider& other) {
     PlayerBehavior* shooter = GameLogic::FindPlayer(projectile->owner.Get());
     // Only the living Mordax is hit, and never by its own gun: a sunk shark's body lingers a second, and Mordax
     // fires at the opening shark too.
-    if (shooter == this || !state.PlayerInfo.IsShark || state.PlayerInfo.IsDisabled)
+    if (!projectile->CountsOn(*this))
         return;
 
     SceneObject& bullet = projectile->Object();

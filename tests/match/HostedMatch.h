@@ -7,7 +7,7 @@
 #include "match/SceneReferences.h"
 #include "match/host/ServerCallbacks.h"
 #include "match/input/OnscreenJoyStick.h"
-#include "match/openingshark/Projectile.h"
+#include "match/weapons/Projectile.h"
 #include "match/pickups/PickUpID.h"
 #include "platform/physics/Collider.h"
 #include "ui/match/hud/MatchHud.h"

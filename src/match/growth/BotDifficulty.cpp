@@ -10,10 +10,10 @@ void BotDifficulty::Check(const JsonPlace& place) const {
 }
 
 const DifficultySettings& BotDifficulty::GetDifficultySettings(int points) const {
-    if (settings.empty())
-        throw std::logic_error("the bot difficulty has no bands");
     for (size_t i = 0; i + 1 < settings.size(); ++i)
         if (settings[i].pointsNeeded <= points && points < settings[i + 1].pointsNeeded)
             return settings[i];
+    if (settings.empty())
+        throw std::logic_error("bot difficulty has no bands");
     return settings.back();
 }

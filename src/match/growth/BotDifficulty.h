@@ -19,8 +19,8 @@ DESCRIBE_FIELDS(DifficultySettings, pointsNeeded, ratio, displacement)
 struct BotDifficulty {
     std::vector<DifficultySettings> settings;
 
-    // The band whose range holds these points; the last band below the first, at or above the last start, and when
-    // the bands are out of order.
+    // The band whose range holds `points`; below the first band, from the last band's start up, or with bands out
+    // of order, the last band. Needs at least one band, as Check makes sure.
     const DifficultySettings& GetDifficultySettings(int points) const;
 
     void Check(const JsonPlace& place) const;

@@ -2,7 +2,7 @@
 
 #include "core/events/ObservableCollider.h"
 #include "match/PlayerBehavior.h"
-#include "match/openingshark/Projectile.h"
+#include "match/weapons/Projectile.h"
 #include "meta/services/Vibrations.h"
 #include "platform/math/Random.h"
 #include "platform/physics/CharacterController.h"

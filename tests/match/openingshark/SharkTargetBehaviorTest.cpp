@@ -1,6 +1,6 @@
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "match/AvatarRoom.h"
-#include "match/openingshark/Projectile.h"
+#include "match/weapons/Projectile.h"
 #include "platform/physics/Collider.h"
 
 namespace {
