@@ -13,9 +13,11 @@
 #include <vector>
 
 class Component;
+class CreatePickUpEvent;
 class GameDataEventListener;
 class GameState;
 class NetEntity;
+class PickUpContainerConfig;
 class PickUpID;
 class PlayerBehavior;
 struct PlayerLoadoutToken;
@@ -86,6 +88,11 @@ public:
                                          Component& routineOwner);
     // Throws the three pickups of a wreck from the avatar's dropper.
     static void SpawnPickup(SpawnPickupOnCollision& event);
+    // Makes the pickup that the host spawned, from the scene's template of that name, under its instance id. Null
+    // when the container holds no such template.
+    static SceneObject* CreatePickUp(const CreatePickUpEvent& event, const PickUpContainerConfig& container);
+    // Takes an eaten pickup out of the scene and the registry; an id that is not registered changes nothing.
+    static void RemovePickUp(const std::string& instanceId);
     // The path of the avatar's shark model and its boat skin row. Empty names in the token become the defaults,
     // written back into it; a name that is no skin gives the default as well. The device shark looks like the phone
     // that this device runs on.

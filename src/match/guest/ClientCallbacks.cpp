@@ -118,14 +118,8 @@ void ClientCallbacks::OnDisconnectedFromServer() {
 
 void ClientCallbacks::OnEvent(CreatePickUpEvent& event) {
     // Before control of the own avatar there are no templates to copy.
-    if (!container)
-        return;
-    const Template* source = container->Find(event.PickUpId);
-    if (!source)
-        return;
-    SceneObject& copy = source->Instantiate(event.Position, event.Rotation);
-    if (PickUpID* id = copy.FindInParents<PickUpID>())
-        id->SetId(event.InstanceId);
+    if (container)
+        GameLogic::CreatePickUp(event, *container);
 }
 
 void ClientCallbacks::OnEvent(SpawnPickupOnCollision& event) {
@@ -133,12 +127,7 @@ void ClientCallbacks::OnEvent(SpawnPickupOnCollision& event) {
 }
 
 void ClientCallbacks::OnEvent(ServerPickedUpEvent& event) {
-    const auto found = GameLogic::pickUpsInScene->find(event.InstanceId);
-    if (found == GameLogic::pickUpsInScene->end())
-        return;
-    if (PickUpID* pickup = found->second.Get())
-        ::Destroy(Handle<SceneObject>(pickup->Object()));
-    GameLogic::pickUpsInScene->erase(found);
+    GameLogic::RemovePickUp(event.InstanceId);
 }
 
 void ClientCallbacks::OnEvent(ServerGrowSharkEvent& event) {

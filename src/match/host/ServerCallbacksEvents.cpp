@@ -31,12 +31,7 @@ void SetSpeed(PlayerBehavior& avatar, float speed) {
 } // namespace
 
 void ServerCallbacks::OnEvent(ServerPickedUpEvent& event) {
-    const auto found = GameLogic::pickUpsInScene->find(event.InstanceId);
-    if (found == GameLogic::pickUpsInScene->end())
-        return;
-    if (PickUpID* pickup = found->second.Get())
-        ::Destroy(Handle<SceneObject>(pickup->Object()));
-    GameLogic::pickUpsInScene->erase(found);
+    GameLogic::RemovePickUp(event.InstanceId);
 }
 
 void ServerCallbacks::OnEvent(SpawnPickupOnCollision& event) {
@@ -81,17 +76,11 @@ void ServerCallbacks::OnEvent(ServerSharkSelection& event) {
 void ServerCallbacks::OnEvent(CreatePickUpEvent& event) {
     if (!container)
         return;
-    const Template* source = container->Find(event.PickUpId);
-    if (!source)
+    SceneObject* copy = GameLogic::CreatePickUp(event, *container);
+    if (!copy)
         return; // A name that this scene's container does not hold makes nothing.
-    SceneObject& copy = source->Instantiate(event.Position, event.Rotation);
-    PickUpID* id = copy.FindInParents<PickUpID>();
-    if (!id)
-        id = copy.FindInChildren<PickUpID>(Inactive::Include);
-    if (id)
-        id->SetId(event.InstanceId);
     ++spawnedAmount;
-    spawnedPickups.push_back(copy);
+    spawnedPickups.push_back(*copy);
 }
 
 void ServerCallbacks::OnEvent(Matchmaking_ServerBeganMatch&) {
