@@ -1,0 +1,100 @@
+#include "content/templates/Arenas.h"
+#include "content/templates/MatchCamera.h"
+#include "content/templates/MatchEntities.h"
+#include "content/templates/MatchLayers.h"
+#include "content/templates/SkinTemplates.h"
+#include "content/templates/SwimmerTemplates.h"
+#include "match/AvatarRoom.h"
+#include "match/GameLogic.h"
+#include "match/openingshark/SharkTargetBehavior.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "ui/match/FollowCam.h"
+
+#include <filesystem>
+
+namespace {
+
+// A match as its camera sees it near the shore: an avatar, a swimmer, the bonus boat and the opening shark in an
+// arena, drawn by the real renderer. Set MORDAX_CONTENT_SHOTS to a folder to keep the pictures.
+class MatchContentShots : public AvatarRoom {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            renderer = &Engine::Get<Renderer>();
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "No OpenGL ES 3 here: " << error.what();
+        }
+        Engine::Get<Screen>().width = 540;
+        Engine::Get<Screen>().height = 960;
+        Physics::SetLayerTable(MatchLayers::Table());
+        MatchEntities::Register();
+        SceneObject& camera = SceneObject::Create("MatchCamera");
+        camera.tag = Camera::mainTag;
+        camera.Add<Camera>().fieldOfView = 80;
+        followCam = &AddFollowCam(camera);
+        StartAlone();
+    }
+
+    PlayerBehavior& DressedAvatar(Vec3 at) {
+        NetEntity& entity = Host().Instantiate(NetTemplateIds::Player, nullptr, at);
+        PlayerBehavior& avatar = Avatar(entity);
+        GameLogic::InitializePlayerBehavior({SkinTemplates::Named("models/sharks/Mordax"),
+                                             SkinTemplates::Named("models/boats/RedFishingBoat"), {}},
+                                            avatar);
+        avatar.shark->SetActive(false);
+        return avatar;
+    }
+
+    std::shared_ptr<Texture> Shoot(const std::string& name) {
+        auto picture = renderer->Capture();
+        if (const char* folder = std::getenv("MORDAX_CONTENT_SHOTS"))
+            picture->SavePng(std::filesystem::path(folder) / (name + ".png"));
+        return picture;
+    }
+
+    static Color At(const Texture& picture, Vec3 world) {
+        const Vec3 screen = Camera::Main()->WorldToScreen(world);
+        return picture.At(RoundToInt(screen.x), RoundToInt(screen.y)).ToColor();
+    }
+
+    Renderer* renderer = nullptr;
+    FollowCam* followCam = nullptr;
+};
+
+TEST_F(MatchContentShots, EachArenaShowsItsShoreBehindTheMatch) {
+    for (size_t index = 0; index < Arenas::Paths().size(); ++index) {
+        const std::string& path = Arenas::Paths()[index];
+        SCOPED_TRACE(path);
+        SceneObject& level = Arenas::Named(path).Instantiate();
+        const Vec3 spot{0, 0, 640};
+        PlayerBehavior& avatar = DressedAvatar(spot);
+        followCam->TargettoFollow(avatar.Object());
+        avatar.InitializePlayerInfoDisplay("Skipper");
+        SceneObject& swimmer = SwimmerTemplates::All().back().Instantiate(spot + Vec3{-14, 0, 12});
+        NetEntity& bonus = Host().Instantiate(NetTemplateIds::BonusBoat, nullptr, spot + Vec3{30, 0, -20});
+        NetEntity& shark = Host().Instantiate(NetTemplateIds::SharkTarget);
+        shark.Object().Get<SharkTargetBehavior>().SetScenario(SharkScenario::NormalPlay);
+        Step(80);
+        // Where the camera has caught up, so that it stands in view as it circles.
+        shark.Object().SetPosition(spot + Vec3{-25, 0, -30});
+        Step(10);
+
+        const auto picture = Shoot(path.substr(Arenas::folder.size()));
+        // The land beyond the wall shows in its own colours, not as sea.
+        const Color land = At(*picture, {0, 5, Arenas::openWaterRadius + 60});
+        EXPECT_GT(land.r + land.g, 2 * land.b + 0.2f) << fmt::format("{} {} {}", land.r, land.g, land.b);
+        const Color sea = At(*picture, avatar.Object().Position() + Vec3{22, 0, -8});
+        EXPECT_GT(sea.b, sea.r) << fmt::format("{} {} {}", sea.r, sea.g, sea.b);
+
+        for (SceneObject* made : {&level, &avatar.Object(), &swimmer, &bonus.Object(), &shark.Object()})
+            Destroy(made);
+        Step();
+    }
+}
+
+} // namespace
