@@ -124,9 +124,7 @@ const std::vector<CoastLook> looks{
      .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
      .propsPer100 = 7},
     {.name = "OldHarbour",
-     .slope = {{0.6f, 3, Color::Hex(0x9A9184)},
-               {30, 3.2f, Color::Hex(0xC9B79C)},
-               {260, 4, Color::Hex(0x86B957)}},
+     .slope = {{0.6f, 3, Color::Hex(0x9A9184)}, {30, 3.2f, Color::Hex(0xC9B79C)}, {260, 4, Color::Hex(0x86B957)}},
      .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Rock,
                Prop::Lighthouse},
      .propsPer100 = 6},
@@ -179,8 +177,8 @@ std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, fl
         const float length = shoreRadius * arc * 0.017453292f;
         const int count = static_cast<int>(std::round(length * look.propsPer100 / 100));
         for (int prop = 0; prop < count; ++prop) {
-            const float angle = fromDegrees + arc * (static_cast<float>(prop) + random.Float(0.1f, 0.9f)) /
-                                                  static_cast<float>(count);
+            const float angle =
+                fromDegrees + arc * (static_cast<float>(prop) + random.Float(0.1f, 0.9f)) / static_cast<float>(count);
             const float reach = edge.reach + random.Float(6, 70);
             const float height = Lerp(edge.height, land.height, (reach - edge.reach) / (land.reach - edge.reach));
             // Facing the water, give or take.

@@ -77,8 +77,7 @@ SceneObject& AddLostConnectionDialog(Scene& scene) {
     AddScreenCanvas(root, dialogSortOrder);
     AddBackdrop(root, "blocker");
     ImageWidget& panel = AddPanel(root, "panel", {860, 420});
-    AddLabel(panel.Object(), "message", ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer(),
-             {760, 300});
+    AddLabel(panel.Object(), "message", ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer(), {760, 300});
     root.SetActive(false);
     return root;
 }

@@ -36,7 +36,8 @@ Triangles WallRing() {
     constexpr int sides = 96;
     for (int side = 0; side < sides; ++side) {
         const float radians = 6.2831853f * static_cast<float>(side) / sides;
-        outline.push_back({Arenas::openWaterRadius * std::sin(radians), 0, Arenas::openWaterRadius * std::cos(radians)});
+        outline.push_back(
+            {Arenas::openWaterRadius * std::sin(radians), 0, Arenas::openWaterRadius * std::cos(radians)});
     }
     Triangles wall;
     wall.AddWall(outline, -10, wallHeight);

@@ -52,24 +52,26 @@ struct AvatarLooks {
     std::shared_ptr<Mesh> paddleBoat = MakePaddleBoatMesh();
     std::shared_ptr<Material> paddlePaint = MakeBoatMaterial(BoatLooks().front());
     Vec3 crewSpot = MakeBoatModel(BoatLooks().front(), 0).crewSpot;
-    Template pickedUp = BurstEffect("pickedUpVFX", {.count = 18,
-                                                    .speed = 9,
-                                                    .size = 0.7f,
-                                                    .lifetime = 0.7f,
-                                                    .tints = {Color::white, Color::Hex(0xBFEFFF), Color::Hex(0xFFE16B)}});
-    Template transform = BurstEffect("transformVFX", {.count = 40,
-                                                      .speed = 16,
-                                                      .spread = 4,
-                                                      .size = 1.4f,
-                                                      .lifetime = 1,
-                                                      .tints = {Color::white, Color::Hex(0xFFD23F), Color::Hex(0x7FE7FF)}});
-    Template sharkTransform = BurstEffect("sharkTransformVFX", {.count = 60,
-                                                                .speed = 24,
-                                                                .spread = 8,
-                                                                .size = 2.2f,
-                                                                .lifetime = 1.3f,
-                                                                .tints = {Color::Hex(0xFF4B4B), Color::Hex(0xB0122A),
-                                                                          Color::white}});
+    Template pickedUp =
+        BurstEffect("pickedUpVFX", {.count = 18,
+                                    .speed = 9,
+                                    .size = 0.7f,
+                                    .lifetime = 0.7f,
+                                    .tints = {Color::white, Color::Hex(0xBFEFFF), Color::Hex(0xFFE16B)}});
+    Template transform =
+        BurstEffect("transformVFX", {.count = 40,
+                                     .speed = 16,
+                                     .spread = 4,
+                                     .size = 1.4f,
+                                     .lifetime = 1,
+                                     .tints = {Color::white, Color::Hex(0xFFD23F), Color::Hex(0x7FE7FF)}});
+    Template sharkTransform =
+        BurstEffect("sharkTransformVFX", {.count = 60,
+                                          .speed = 24,
+                                          .spread = 8,
+                                          .size = 2.2f,
+                                          .lifetime = 1.3f,
+                                          .tints = {Color::Hex(0xFF4B4B), Color::Hex(0xB0122A), Color::white}});
 };
 
 // The name and level over the avatar, and Mordax's health under them.

@@ -22,8 +22,8 @@ using namespace EntityParts;
 namespace {
 
 constexpr float bonusBoatScale = 1.2f;
-constexpr float bonusBoatSpeed = 38;    // A little slower than a boat at level 0, so a chase pays off.
-constexpr float avoidanceRadius = 45;   // Avatars closer than this make it turn away.
+constexpr float bonusBoatSpeed = 38;  // A little slower than a boat at level 0, so a chase pays off.
+constexpr float avoidanceRadius = 45; // Avatars closer than this make it turn away.
 constexpr int bonusBoatScore = 200;
 
 // The three characters that may skipper it, each in a boat of its own.
@@ -105,8 +105,8 @@ Template MatchEntities::BonusBoat() {
                 SceneObject& info = root.AddChild("infoDisplay", {.position = MatchEntities::nameTagOffset});
                 info.Add<PositionConstraint>(Handle<SceneObject>(&root), MatchEntities::nameTagOffset);
                 SceneObject& tag = AddFloatingCanvas(info, "tag", {320, 170}, facingCameraTilt - 45);
-                TextWidget& worth = AddFloatingText(tag, "score", fmt::format("+{}", bonusBoatScore), 56, {300, 70},
-                                                    {0, -35});
+                TextWidget& worth =
+                    AddFloatingText(tag, "score", fmt::format("+{}", bonusBoatScore), 56, {300, 70}, {0, -35});
                 worth.color = mainTheme.mainAction;
 
                 BonusBoats boats;

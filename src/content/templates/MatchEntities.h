@@ -12,8 +12,8 @@ namespace MatchEntities {
 // The offsets at which the detached parts follow their avatar, in world units.
 inline constexpr Vec3 nameTagOffset{0, 2, -13};
 inline constexpr Vec3 crownOffset{0, 10, 0};
-inline constexpr float avatarRadius = 4;  // The character controller that the wall stops.
-inline constexpr float radarRadius = 11;  // At the radar's local scale of 5, a reach of 55.
+inline constexpr float avatarRadius = 4; // The character controller that the wall stops.
+inline constexpr float radarRadius = 11; // At the radar's local scale of 5, a reach of 55.
 inline constexpr float radarScale = 5;
 
 // A boat until it turns into Mordax. Its skins are put on by the host's set-up.

@@ -31,15 +31,16 @@ Template MatchEntities::OpeningShark() {
     return {"SharkTarget", [mesh, material, motion, config](SceneObject& root) {
                 root.Add<NetEntity>().stateType = &TypeFactory<SharkState>::Instance();
                 // Only the body takes part in contacts: the mover's layer meets nothing.
-                auto& controller = root.AddWith<CharacterController>(
-                    [](CharacterController& mover) { mover.layer = 0; }, 3.0f);
+                auto& controller =
+                    root.AddWith<CharacterController>([](CharacterController& mover) { mover.layer = 0; }, 3.0f);
                 SceneObject& model = root.AddChild("model");
                 model.SetLocalScale(openingSharkScale);
                 model.AddChild("body").Add<MeshRenderer>(mesh, material);
                 Animator& animator = model.Add<Animator>(motion);
                 model.Add<BlobShadow>().size = {0.4f, 1.3f};
 
-                SceneObject& wake = root.AddChild("wake", {.position = {0, 0, -sharkLength * openingSharkScale * 0.3f}});
+                SceneObject& wake =
+                    root.AddChild("wake", {.position = {0, 0, -sharkLength * openingSharkScale * 0.3f}});
                 Trail& trail = wake.Add<Trail>();
                 trail.material = Material::Effect(Resources::Foam());
                 trail.surfaceHeight = 0.1f;

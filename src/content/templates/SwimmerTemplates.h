@@ -13,7 +13,7 @@ namespace SwimmerTemplates {
 
 // A little larger than life beside a boat of size 1, so that a swimmer reads at a glance on the open sea.
 inline constexpr float swimmerScale = 3.5f;
-inline constexpr float pickupRadius = 3;      // The trigger that hulls, mouths and radars meet.
+inline constexpr float pickupRadius = 3; // The trigger that hulls, mouths and radars meet.
 
 // The least worth first. Made once and shared.
 const std::vector<Template>& All();

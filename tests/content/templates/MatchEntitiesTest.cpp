@@ -67,32 +67,37 @@ const std::vector<Requirement> avatarNeeds{
          return sphere.isTrigger && sphere.radius * radar->Object().LocalScale().x == 55 && radar->evo == 1;
      }},
     {"the action arc", [](SceneObject& root) { return bool(Avatar(root).actionSliderTemplate); }},
-    {"name tags that follow", [](SceneObject& root) {
+    {"name tags that follow",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          return Follows(player.infoDisplay, root) && player.playerNameText && player.boatLevelText;
      }},
-    {"a crown that follows, hidden", [](SceneObject& root) {
-         return Follows(Avatar(root).crown, root) && !Avatar(root).crown->IsActiveSelf();
-     }},
-    {"a hidden arrow that follows", [](SceneObject& root) {
+    {"a crown that follows, hidden",
+     [](SceneObject& root) { return Follows(Avatar(root).crown, root) && !Avatar(root).crown->IsActiveSelf(); }},
+    {"a hidden arrow that follows",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          return Follows(player.arrowBase, root) && !player.arrowBase->IsActiveSelf() && player.arrow &&
                 player.arrow->IsWithin(*player.arrowBase);
      }},
-    {"a full health bar", [](SceneObject& root) {
+    {"a full health bar",
+     [](SceneObject& root) {
          const Slider* bar = Avatar(root).healthBar.Get();
          return bar && bar->Value() == bar->maxValue;
      }},
-    {"a dropper of three swimmers", [](SceneObject& root) {
+    {"a dropper of three swimmers",
+     [](SceneObject& root) {
          const ArcSpawner* dropper = Avatar(root).pickupDropper.Get();
          return dropper && dropper->spawnAmount == 3 && dropper->pickupTemplates == SwimmerTemplates::All();
      }},
-    {"the paddle boat, the shark's shadow and the fisherman", [](SceneObject& root) {
+    {"the paddle boat, the shark's shadow and the fisherman",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          return player.paddleBoat && !player.paddleBoat->IsActiveSelf() && player.sharkShadow &&
                 !player.sharkShadow->IsActiveSelf() && player.fisherman && player.fisherman->IsActiveSelf();
      }},
-    {"every sound", [](SceneObject& root) {
+    {"every sound",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          const bool sources = player.sizeUpSFX && player.crownSFX && player.dashSFX;
          for (const auto& pitched : {player.pickUpSFX, player.fireSFX, player.heavyBulletSFX, player.mouthOpenSFX})
@@ -100,12 +105,14 @@ const std::vector<Requirement> avatarNeeds{
                  return false;
          return sources;
      }},
-    {"effects that retire themselves", [](SceneObject& root) {
+    {"effects that retire themselves",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          return RetiresItself(player.pickedUpvfx) && RetiresItself(player.transformvfx) &&
                 RetiresItself(player.sharkTransformVFX);
      }},
-    {"the match's tables", [](SceneObject& root) {
+    {"the match's tables",
+     [](SceneObject& root) {
          const PlayerBehavior& player = Avatar(root);
          return player.gameConfig.gameData.Match.boat.baseSpeed > 0 && player.colors.playerColors.size() == 8 &&
                 !player.growingData.boatGrowth.empty();
@@ -125,7 +132,8 @@ const std::vector<Requirement> openingSharkNeeds{
          const auto& shark = root.Get<SharkTargetBehavior>();
          return shark.controller && Table().MetBy(shark.controller->Layer()) == 0;
      }},
-    {"its animator and speed", [](SceneObject& root) {
+    {"its animator and speed",
+     [](SceneObject& root) {
          const auto& shark = root.Get<SharkTargetBehavior>();
          return shark.sharkAnims && shark.config.gameData.Match.shark.baseSpeed > 0;
      }},
@@ -152,7 +160,8 @@ const std::vector<Requirement> bonusBoatNeeds{
          return boats.vantryBoat && boats.pellamBoat && boats.dastryBoat && boats.vantryImage && boats.pellamImage &&
                 boats.dastryImage;
      }},
-    {"a name tag that follows, a speed and 200 points", [](SceneObject& root) {
+    {"a name tag that follows, a speed and 200 points",
+     [](SceneObject& root) {
          const auto& boat = root.Get<BonusBoatBehavior>();
          return Follows(boat.infoDisplay, root) && boat.speed > 0 && boat.score == 200;
      }},
@@ -162,13 +171,15 @@ std::vector<Requirement> SwimmerNeeds(int score) {
     return {
         {"its worth", [score](SceneObject& root) { return root.Get<PickUpID>().score == score; }},
         {"the tag \"PickUp\"", [](SceneObject& root) { return root.tag == "PickUp"; }},
-        {"spawn data", [](SceneObject& root) {
+        {"spawn data",
+         [](SceneObject& root) {
              const auto& id = root.Get<PickUpID>();
              const LocationWeight& rings = id.locationWeights;
              return id.spawnWeight > 0 && id.spawnWindow.x <= id.spawnWindow.y && id.spawnWindow.y >= 120 &&
                     rings.outer + rings.middle + rings.inner > 0;
          }},
-        {"one trigger that hulls, mouths and radars meet", [](SceneObject& root) {
+        {"one trigger that hulls, mouths and radars meet",
+         [](SceneObject& root) {
              const Collider* collider = SoleCollider(root);
              return collider && collider->isTrigger && &collider->Object() == &root &&
                     Table().MetBy(collider->Layer()) ==

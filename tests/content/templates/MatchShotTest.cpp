@@ -43,9 +43,9 @@ protected:
     PlayerBehavior& DressedAvatar(Vec3 at) {
         NetEntity& entity = Host().Instantiate(NetTemplateIds::Player, nullptr, at);
         PlayerBehavior& avatar = Avatar(entity);
-        GameLogic::InitializePlayerBehavior({SkinTemplates::Named("models/sharks/Mordax"),
-                                             SkinTemplates::Named("models/boats/RedFishingBoat"), {}},
-                                            avatar);
+        GameLogic::InitializePlayerBehavior(
+            {SkinTemplates::Named("models/sharks/Mordax"), SkinTemplates::Named("models/boats/RedFishingBoat"), {}},
+            avatar);
         avatar.shark->SetActive(false);
         return avatar;
     }
@@ -74,7 +74,8 @@ TEST_F(MatchContentShots, EachArenaShowsItsShoreBehindTheMatch) {
         const Vec3 spot{0, 0, 640};
         PlayerBehavior& avatar = DressedAvatar(spot);
         followCam->TargettoFollow(avatar.Object());
-        avatar.InitializePlayerInfoDisplay("Skipper");
+        avatar.State().PlayerInfo.PlayerColor = Color::Hex(0xFF5252);
+        avatar.State().PlayerInfo.PlayerNickname = "Skipper";
         SceneObject& swimmer = SwimmerTemplates::All().back().Instantiate(spot + Vec3{-14, 0, 12});
         NetEntity& bonus = Host().Instantiate(NetTemplateIds::BonusBoat, nullptr, spot + Vec3{30, 0, -20});
         NetEntity& shark = Host().Instantiate(NetTemplateIds::SharkTarget);
