@@ -122,19 +122,19 @@ const std::vector<CoastLook> looks{
                {36, 3.4f, Color::Hex(0x8FCB5A)},
                {260, 5, Color::Hex(0x6FB44A)}},
      .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
-     .propsPer100 = 7},
+     .propsPer100 = 12},
     {.name = "OldHarbour",
      .slope = {{0.6f, 3, Color::Hex(0x9A9184)}, {30, 3.2f, Color::Hex(0xC9B79C)}, {260, 4, Color::Hex(0x86B957)}},
      .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Rock,
                Prop::Lighthouse},
-     .propsPer100 = 6},
+     .propsPer100 = 10},
     {.name = "RedCliffs",
      .slope = {{3, 12, Color::Hex(0xB5603E)},
                {7, 20, Color::Hex(0x9C4F34)},
                {12, 22, Color::Hex(0x7FA04A)},
                {260, 24, Color::Hex(0x6A9141)}},
      .props = {Prop::Pine, Prop::Pine, Prop::Rock, Prop::Pine},
-     .propsPer100 = 8},
+     .propsPer100 = 14},
 };
 
 } // namespace
@@ -179,7 +179,7 @@ std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, fl
         for (int prop = 0; prop < count; ++prop) {
             const float angle =
                 fromDegrees + arc * (static_cast<float>(prop) + random.Float(0.1f, 0.9f)) / static_cast<float>(count);
-            const float reach = edge.reach + random.Float(6, 70);
+            const float reach = edge.reach + random.Float(6, 110);
             const float height = Lerp(edge.height, land.height, (reach - edge.reach) / (land.reach - edge.reach));
             // Facing the water, give or take.
             const Quat toSea = Quat::Euler(0, angle + 180 + random.Float(-25, 25), 0);

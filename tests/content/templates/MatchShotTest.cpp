@@ -86,6 +86,7 @@ TEST_F(MatchContentShots, EachArenaShowsItsShoreBehindTheMatch) {
         Step(10);
 
         const auto picture = Shoot(path.substr(Arenas::folder.size()));
+        EXPECT_LT(renderer->LastFrame().triangles, 40000) << "the budget of what is in view";
         // The land beyond the wall shows in its own colours, not as sea.
         const Color land = At(*picture, {0, 5, Arenas::openWaterRadius + 60});
         EXPECT_GT(land.r + land.g, 2 * land.b + 0.2f) << fmt::format("{} {} {}", land.r, land.g, land.b);
