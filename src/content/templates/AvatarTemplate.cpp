@@ -18,6 +18,7 @@
 #include "platform/replication/NetEntity.h"
 #include "platform/widgets/Slider.h"
 #include "ui/audio/RandomizePitch.h"
+#include "ui/effects/FaceCamera.h"
 
 using namespace EntityParts;
 
@@ -79,6 +80,8 @@ void AddInfoDisplay(SceneObject& avatar, PlayerBehavior& player) {
     SceneObject& info = avatar.AddChild("infoDisplay", {.position = MatchEntities::nameTagOffset});
     info.Add<PositionConstraint>(Handle<SceneObject>(&avatar), MatchEntities::nameTagOffset);
     player.infoDisplay = info;
+    // Level in the world whichever way the avatar faced when the tag left it.
+    info.Add<FaceCamera>().initialRotation = {};
     SceneObject& canvas = AddFloatingCanvas(info, "tag", {320, 150});
     player.playerNameText = AddFloatingText(canvas, "playerNameText", "", 44, {260, 60}, {20, 30});
     ImageWidget& badge = AddRoundedImage(canvas, "levelBadge", mainTheme.panel, 24);
@@ -88,7 +91,7 @@ void AddInfoDisplay(SceneObject& avatar, PlayerBehavior& player) {
     WidgetRect& bar = AddRect(canvas, "healthBar", {240, 26});
     bar.Pin(Anchor::center, {0, -30});
     AddRoundedImage(bar.Object(), "track", mainTheme.outline.WithAlpha(0.75f), 12);
-    ImageWidget& fill = AddRoundedImage(bar.Object(), "fill", mainTheme.danger, 12);
+    ImageWidget& fill = AddRoundedImage(bar.Object(), "fill", Color::Hex(0xFF3B3B), 12);
     player.healthBar = bar.Object().AddWith<Slider>([&](Slider& slider) {
         slider.fill = fill.Rectangle();
         slider.interactable = false;
@@ -142,6 +145,7 @@ void BuildAvatar(SceneObject& avatar, const AvatarLooks& looks, const MatchTable
     SceneObject& crown = avatar.AddChild("crown", {.position = MatchEntities::crownOffset});
     crown.Add<MeshRenderer>(looks.crown);
     crown.Add<PositionConstraint>(Handle<SceneObject>(&avatar), MatchEntities::crownOffset);
+    crown.Add<FaceCamera>().initialRotation = {};
     crown.SetActive(false);
     player.crown = crown;
 

@@ -4,6 +4,7 @@
 #include "content/templates/MatchLayers.h"
 #include "content/templates/SkinTemplates.h"
 #include "content/templates/SwimmerTemplates.h"
+#include "content/templates/WreckTemplates.h"
 #include "match/AvatarRoom.h"
 #include "match/GameLogic.h"
 #include "match/openingshark/SharkTargetBehavior.h"
@@ -97,6 +98,51 @@ TEST_F(MatchContentShots, EachArenaShowsItsShoreBehindTheMatch) {
             Destroy(made);
         Step();
     }
+}
+
+TEST_F(MatchContentShots, TheOwnBoatSteersByItsArrowPastTheLeaderAWreckAndMordax) {
+    Arenas::Named(Arenas::Paths().front()).Instantiate();
+    const Vec3 spot{-120, 0, 80};
+    PlayerBehavior& own = DressedAvatar(spot);
+    own.Entity().TakeControl();
+    own.State().PlayerInfo.PlayerColor = Color::Hex(0x40C4FF);
+    followCam->TargettoFollow(own.Object());
+
+    PlayerBehavior& leader = DressedAvatar(spot + Vec3{-26, 0, 22});
+    leader.State().PlayerInfo.PlayerColor = Color::Hex(0xFFD740);
+    leader.State().PlayerInfo.PlayerNickname = "Marlin";
+
+    // Mordax as it looks once it has turned: the shark on show at its first size, hurt.
+    PlayerBehavior& mordax = DressedAvatar(spot + Vec3{34, 0, 30});
+    mordax.State().PlayerInfo.PlayerColor = Color::Hex(0xFF5252);
+    mordax.State().PlayerInfo.PlayerNickname = "Gull";
+    mordax.State().PlayerInfo.IsShark = true;
+    mordax.ships->SetActive(false);
+    mordax.fisherman->SetActive(false);
+    mordax.shark->SetActive(true);
+    mordax.shark->SetLocalScale(20);
+    mordax.Object().SetRotation(Quat::Euler(0, -120, 0));
+
+    SceneObject& wreck = WreckTemplates::Named("models/wrecks/BlueFishingBoat").Instantiate(spot + Vec3{18, 0, -22});
+    Step(60);
+    leader.crown->SetActive(true);
+    mordax.healthBar->Object().SetActive(true);
+    mordax.healthBar->SetValue(0.6f);
+    Step(30);
+
+    const auto picture = Shoot("own-boat");
+    EXPECT_LT(renderer->LastFrame().triangles, 40000) << "the budget of what is in view";
+    EXPECT_TRUE(own.arrowBase->IsActive()) << "the own boat shows where it steers";
+    EXPECT_TRUE(own.actionSlider) << "and lays its action meter on the water";
+    EXPECT_EQ(own.arrowBase->Parent(), nullptr);
+    EXPECT_LT(Distance(leader.crown->Position(), leader.Object().Position() + MatchEntities::crownOffset), 0.01f)
+        << "the crown follows its owner";
+    // The crown's gold stands out against the sea.
+    const Color gold = At(*picture, leader.crown->Position() + Vec3{0, 0.7f, 0});
+    EXPECT_GT(gold.r, gold.b + 0.2f) << fmt::format("{} {} {}", gold.r, gold.g, gold.b);
+    EXPECT_TRUE(wreck.IsActive());
+    // Mordax's tag left a turned avatar, and still reads square on.
+    EXPECT_LT(Angle(mordax.infoDisplay->Forward(), Vec3::forward), 0.5f);
 }
 
 } // namespace

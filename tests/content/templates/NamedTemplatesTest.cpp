@@ -1,5 +1,5 @@
-#include "content/templates/Arenas.h"
 #include "content/templates/NamedTemplates.h"
+#include "content/templates/Arenas.h"
 #include "match/ShipWreck.h"
 #include "meta/progress/SkinsConfig.h"
 #include "platform/data/DataFile.h"
