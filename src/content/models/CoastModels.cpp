@@ -129,8 +129,11 @@ const std::vector<CoastLook> looks{
                Prop::Lighthouse},
      .propsPer100 = 10},
     {.name = "RedCliffs",
-     .slope = {{3, 12, Color::Hex(0xB5603E)},
-               {7, 20, Color::Hex(0x9C4F34)},
+     // Strata of red rock, each band a shade of its own.
+     .slope = {{1.5f, 5, Color::Hex(0x9C4F34)},
+               {3, 10, Color::Hex(0xC06A45)},
+               {4.5f, 14, Color::Hex(0xA4553A)},
+               {7, 20, Color::Hex(0xCF7A50)},
                {12, 22, Color::Hex(0x7FA04A)},
                {260, 24, Color::Hex(0x6A9141)}},
      .props = {Prop::Pine, Prop::Pine, Prop::Rock, Prop::Pine},
