@@ -2,6 +2,7 @@
 #include "content/templates/MatchLayers.h"
 #include "content/templates/SwimmerTemplates.h"
 #include "core/behaviours/DestroyTimed.h"
+#include "match/AvatarRoom.h"
 #include "match/PlayerBehavior.h"
 #include "match/bonusboat/BonusBoatBehavior.h"
 #include "match/openingshark/SharkTargetBehavior.h"
@@ -215,6 +216,44 @@ TEST_F(MatchEntityRegistration, ListsEachEntityUnderItsId) {
     EXPECT_EQ(NetTemplates::Find(NetTemplateIds::Player).Name(), "Player");
     EXPECT_EQ(NetTemplates::Find(NetTemplateIds::SharkTarget).Name(), "SharkTarget");
     EXPECT_EQ(NetTemplates::Find(NetTemplateIds::BonusBoat).Name(), "BonusBoat");
+}
+
+} // namespace
+
+namespace {
+
+// The game's own templates over a room with a guest.
+class MatchEntitiesInARoom : public AvatarRoom {
+protected:
+    MatchEntitiesInARoom() { MatchEntities::Register(); }
+};
+
+TEST_F(MatchEntitiesInARoom, EachStartsOnTheHostAndOnAGuest) {
+    Open(1);
+    NetEntity& avatar = GuestAvatar();
+    NetEntity& shark = Host().Instantiate(NetTemplateIds::SharkTarget);
+    shark.Object().Get<SharkTargetBehavior>().SetScenario(SharkScenario::firstFive);
+    NetEntity& bonus = Host().Instantiate(NetTemplateIds::BonusBoat, nullptr, {100, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Guest().FindEntity(shark.NetId()) && Guest().FindEntity(bonus.NetId()); }));
+    Step(30);
+
+    // The guest steers its own avatar: its arrow has left for the scene and follows it.
+    PlayerBehavior& own = Avatar(*Guest().FindEntity(avatar.NetId()));
+    ASSERT_TRUE(own.arrowBase && own.infoDisplay && own.crown);
+    EXPECT_EQ(own.arrowBase->Parent(), nullptr);
+    EXPECT_TRUE(own.arrowBase->IsActive());
+    EXPECT_EQ(own.infoDisplay->Parent(), nullptr);
+    own.Object().SetPosition({40, 0, 40});
+    Step(2);
+    EXPECT_LT(Distance(own.infoDisplay->Position(), Vec3{40, 0, 40} + MatchEntities::nameTagOffset), 0.01f);
+    // The host's copy is nobody's on the host's screen, so it shows no arrow.
+    EXPECT_FALSE(Avatar(avatar).arrowBase->IsActive());
+
+    BonusBoatBehavior& copy = Guest().FindEntity(bonus.NetId())->Object().Get<BonusBoatBehavior>();
+    EXPECT_EQ(copy.InfoDisplay()->Parent(), nullptr);
+    EXPECT_TRUE(Guest().FindEntity(shark.NetId())->Object().IsActive());
+    EXPECT_THAT(Errors(Host()), testing::IsEmpty());
+    EXPECT_THAT(Errors(Guest()), testing::IsEmpty());
 }
 
 } // namespace
