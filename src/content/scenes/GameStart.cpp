@@ -3,6 +3,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/MatchEntities.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
@@ -37,6 +38,7 @@ void StartGame(const GameStart& start) {
 
     InstallOutsideServices();
     PrepareSounds();
+    MatchEntities::Register();
     RegisterGameScenes();
     Scenes::Load(bootScene);
 }

@@ -3,6 +3,7 @@
 #include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
+#include "content/scenes/MatchSceneObjects.h"
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/BoostTimers.h"
@@ -135,6 +136,7 @@ void BuildMenuScene(Scene& scene) {
     // Outside the lobby's canvas, and the dialog above the loading screen.
     view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));
     DialogPanel& dialog = AddDialogPanel(scene.Add("dialogPanel"));
+    AddMatchSceneObjects(scene, match, lobbyObject, dialog);
 
     lobby.links = MenuLinks(match);
     lobby.links.openLobbyBus = [] { LobbyEvents::Init(); };

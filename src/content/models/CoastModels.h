@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/models/MeshKit.h"
+
+#include <vector>
+
+// The shore that rings an arena, seen from the water: a slope from under the sea up to the land, and what stands on
+// the land. Each dressing is a row of this table.
+struct CoastLook {
+    std::string name;
+    // From the waterline outward: where each band of the slope ends, as (distance past the shore, height), and
+    // the colour of the band that leads up to it.
+    struct Band {
+        float reach = 0;
+        float height = 0;
+        Color color;
+    };
+    std::vector<Band> slope; // The first band starts under the water at the shore.
+    enum class Prop { Palm, Rock, Pine, House, Hut, Lighthouse };
+    std::vector<Prop> props; // Drawn from at random along the land, each as likely.
+    float propsPer100 = 6;   // Props for each 100 units of shore.
+};
+
+// The three dressings: a sunny cove of sand and palms, an old harbour of quays and houses, and red cliffs with pines.
+std::span<const CoastLook> CoastLooks();
+
+// One stretch of the shore, from `fromDegrees` to `toDegrees` about the origin (clockwise from +z, seen from above),
+// with the water's edge at `shoreRadius`. The props are drawn from `seed`, so a stretch looks the same every time.
+std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, float fromDegrees, float toDegrees,
+                                    uint32_t seed);
+// Plain white: the coast's faces carry their own colours.
+std::shared_ptr<Material> MakeCoastMaterial();

@@ -1,0 +1,55 @@
+#include "content/templates/EntityParts.h"
+
+#include "content/screens/MatchHudParts.h"
+#include "core/behaviours/DestroyTimed.h"
+#include "platform/render/Particles.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TextWidget.h"
+#include "ui/audio/RandomizePitch.h"
+
+namespace EntityParts {
+
+SceneObject& AddFloatingCanvas(SceneObject& parent, std::string name, Vec2 size, float tilt) {
+    SceneObject& canvas = parent.AddChild(std::move(name), {.rotation = Quat::Euler(tilt, 0, 0)});
+    canvas.SetLocalScale(1 / unitsPerWorldUnit);
+    canvas.AddWith<Canvas>([](Canvas& made) {
+        made.space = CanvasSpace::World;
+        made.worldStage = DrawStage::AboveWorld;
+    });
+    canvas.GetOrAdd<WidgetRect>().SetSizeDelta(size);
+    return canvas;
+}
+
+TextWidget& AddFloatingText(SceneObject& canvas, std::string name, std::string text, float size, Vec2 box, Vec2 at) {
+    TextWidget& label = MatchHudParts::AddHudText(canvas, std::move(name), std::move(text), size, box);
+    label.Rectangle().Pin(Anchor::center, at);
+    return label;
+}
+
+RandomizePitch& AddPitchedSound(SceneObject& parent, std::string name, Sound sound) {
+    SceneObject& holder = parent.AddChild(std::move(name));
+    AudioSource& source = AddPositionalSound(holder, sound);
+    return holder.AddWith<RandomizePitch>([&](RandomizePitch& pitched) { pitched.sfx = source; });
+}
+
+Template BurstEffect(std::string name, const Burst& burst) {
+    return {std::move(name), [burst](SceneObject& effect) {
+                Particles& particles = effect.Add<Particles>();
+                particles.burst = burst.count;
+                particles.duration = 0.2f;
+                particles.radius = burst.spread;
+                particles.coneAngle = {0, 70};
+                particles.speed = {burst.speed * 0.5f, burst.speed};
+                particles.gravity = burst.gravity;
+                particles.drag = 0.5f;
+                particles.endsInWater = true;
+                particles.lifetime = {burst.lifetime * 0.6f, burst.lifetime};
+                particles.size = {burst.size * 0.6f, burst.size};
+                particles.endSize = 0.3f;
+                particles.startColor = Color::white;
+                particles.tints = burst.tints;
+                effect.Add<DestroyTimed>().destroyTime = burst.lifetime + 0.5f;
+            }};
+}
+
+} // namespace EntityParts

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/sounds/Sounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/Template.h"
+
+class RandomizePitch;
+class TextWidget;
+
+// Pieces that the match's entities share.
+namespace EntityParts {
+
+// Layout units to a world unit on the entities' floating canvases, so that their texts are drawn at a fair size.
+inline constexpr float unitsPerWorldUnit = 10;
+
+// The camera's pitch, at which a floating canvas reads square on.
+inline constexpr float facingCameraTilt = 57;
+// A canvas that floats over the water, `size` layout units large, tilted back about x by `tilt` degrees from its
+// parent's rotation.
+SceneObject& AddFloatingCanvas(SceneObject& parent, std::string name, Vec2 size, float tilt = facingCameraTilt);
+TextWidget& AddFloatingText(SceneObject& canvas, std::string name, std::string text, float size, Vec2 box, Vec2 at);
+
+// A sound on a child of its own, played at a wavering pitch each time.
+RandomizePitch& AddPitchedSound(SceneObject& parent, std::string name, Sound sound);
+
+// A burst of particles that removes itself once it has played.
+struct Burst {
+    int count = 20;
+    float speed = 6, spread = 1;
+    float size = 0.6f;
+    float lifetime = 0.8f;
+    std::vector<Color> tints;
+    float gravity = 8;
+};
+Template BurstEffect(std::string name, const Burst& burst);
+
+} // namespace EntityParts

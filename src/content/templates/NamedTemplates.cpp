@@ -1,0 +1,13 @@
+#include "content/templates/NamedTemplates.h"
+
+#include "content/templates/Arenas.h"
+#include "content/templates/SkinTemplates.h"
+#include "content/templates/WreckTemplates.h"
+
+Template NamedTemplate(std::string_view path) {
+    if (path.starts_with(WreckTemplates::folder))
+        return WreckTemplates::Named(path);
+    if (path.starts_with(Arenas::folder))
+        return Arenas::Named(path);
+    return SkinTemplates::Named(path);
+}

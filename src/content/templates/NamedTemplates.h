@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+#include <string_view>
+
+// Every template that the game's data names by path: shark and boat skins ("models/sharks/", "models/boats/"),
+// wrecks ("models/wrecks/") and arenas ("levels/"). Empty for a path that names nothing.
+Template NamedTemplate(std::string_view path);
