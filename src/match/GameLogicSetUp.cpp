@@ -69,6 +69,9 @@ void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavio
     boats.SetLocalPosition({0, 0, 0});
 
     behavior.shark = shark;
+    // Skins are made showing; a boat keeps its shark hidden until it turns.
+    const NetEntity& entity = behavior.Entity();
+    shark.SetActive(entity.IsAttached() && behavior.State().PlayerInfo.IsShark);
     if (auto* parts = shark.FindInChildren<SharkSkinReferences>(Inactive::Include)) {
         behavior.sharkBody = parts->sharkBody;
         behavior.sharkMouth = parts->sharkMouth;

@@ -4,6 +4,7 @@
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
 #include "content/scenes/MatchSceneObjects.h"
+#include "content/templates/NamedTemplates.h"
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/screens/BoostTimers.h"
@@ -12,7 +13,6 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
-#include "content/templates/SkinTemplates.h"
 #include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
@@ -108,7 +108,7 @@ Match& AddMatch(Scene& scene) {
     return scene.Add("Match").AddWith<Match>([](Match& match) {
         match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
         match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
-        match.skinTemplates = SkinTemplates::Named;
+        match.skinTemplates = NamedTemplate;
     });
 }
 

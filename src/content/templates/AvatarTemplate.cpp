@@ -4,6 +4,7 @@
 #include "content/screens/MatchHud.h"
 #include "content/templates/EntityParts.h"
 #include "content/templates/MatchEntities.h"
+#include "content/templates/Weapons.h"
 #include "content/templates/MatchLayers.h"
 #include "content/templates/SwimmerTemplates.h"
 #include "flow/config/MatchTables.h"
@@ -174,6 +175,7 @@ void BuildAvatar(SceneObject& avatar, const AvatarLooks& looks, const MatchTable
 
 void MatchEntities::DressRadar(Radar& radar) {
     radar.evo = 1; // The first stage's gun.
+    Weapons::DressGun(radar);
 }
 
 Template MatchEntities::Avatar() {

@@ -5,8 +5,8 @@
 
 class Radar;
 
-// The network entities of a match that the host spawns and every device copies: the avatar, the opening shark and
-// the bonus boat. The game's state entity is left to its own listener.
+// The network entities of a match that the host spawns and every device copies: the game's state, the avatar, the
+// opening shark and the bonus boat.
 namespace MatchEntities {
 
 // The offsets at which the detached parts follow their avatar, in world units.
@@ -16,6 +16,8 @@ inline constexpr float avatarRadius = 4; // The character controller that the wa
 inline constexpr float radarRadius = 11; // At the radar's local scale of 5, a reach of 55.
 inline constexpr float radarScale = 5;
 
+// The match's clock, boards and level.
+Template GameData();
 // A boat until it turns into Mordax. Its skins are put on by the host's set-up.
 Template Avatar();
 // The shark that circles until the first Mordax is made.
@@ -26,7 +28,7 @@ Template BonusBoat();
 // The gun and sensor as every boat starts with them.
 void DressRadar(Radar& radar);
 
-// Lists the three with the network library. Called once at the game's start.
+// Lists the four with the network library. Called once at the game's start.
 void Register();
 
 } // namespace MatchEntities
