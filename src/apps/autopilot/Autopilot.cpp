@@ -3,14 +3,17 @@
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
+#include "match/SceneReferences.h"
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "match/pickups/PickUpID.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
+#include "platform/replication/NetEntity.h"
+#include "platform/replication/Session.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Scenes.h"
 #include "ui/match/hud/ActionButton.h"
+#include "ui/match/hud/MatchHud.h"
 
 #include <limits>
 
@@ -54,8 +57,15 @@ void Autopilot::Refresh() {
     if (--stepsToRefresh > 0)
         return;
     stepsToRefresh = refreshSteps;
-    actions = Scenes::Find<ActionButton>();
-    openingShark = Scenes::Find<SharkTargetBehavior>();
+    const SceneReferences* refs = GameLogic::sceneRefs.Get();
+    const MatchHud* hud = refs ? refs->MatchCanvas() : nullptr;
+    actions = hud ? hud->action : Handle<ActionButton>();
+    openingShark = {};
+    if (const GameDataEventListener* data = GameLogic::gameData.Get())
+        if (const Session* session = data->Entity().Owner())
+            for (NetEntity* entity : session->Entities())
+                if (auto* shark = entity->Object().Find<SharkTargetBehavior>())
+                    openingShark = *shark;
 }
 
 std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, const PlayerBehavior* avoid) const {

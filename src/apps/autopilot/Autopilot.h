@@ -35,7 +35,7 @@ private:
 
     Handle<ActionButton> actions;
     Handle<SharkTargetBehavior> openingShark;
-    int stepsToRefresh = 0; // The scene is searched only now and then: it is a walk of the whole world.
+    int stepsToRefresh = 0; // What the match holds is looked up again only now and then.
     bool hasPad = false;
     Vec2 lastTilt;
 };

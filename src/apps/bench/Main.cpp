@@ -100,11 +100,12 @@ void MeasureMatch() {
     auto& screen = Engine::Get<Screen>();
     screen.width = 540;
     screen.height = 960;
-    StartGame({.dataFolder = folder.Path(), .settings = {{"ads", "none"}}});
+    StartGame({.dataFolder = folder.Path()});
     Engine::Get<StoredSettings>().Set("Consented", 1);
     StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
     Tap(engine, "kingButton");
     Tap(engine, "playButton");
+    Tap(engine, "singlePlayerNoStartBoostButton");
     StepUntil(engine, [] { return MatchTimeLeft() > 0; }, "the match");
 
     Autopilot autopilot;
@@ -253,13 +254,21 @@ void MeasureBackend() {
 int main(int argumentCount, char** arguments) {
     CommandLine options("Measures the game and prints one \"name figure unit\" line for each figure. Times on a "
                         "shared machine are for comparing within one run.");
+    std::vector<std::string> only;
+    options.Option("--only", only, "Measures this group alone: menu, match, relay or backend. May be given again.");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
+    const std::vector<std::pair<std::string, void (*)()>> groups{
+        {"menu", MeasureMenu}, {"match", MeasureMatch}, {"relay", MeasureRelay}, {"backend", MeasureBackend}};
+    for (const std::string& name : only)
+        if (std::ranges::find(groups, name, &std::pair<std::string, void (*)()>::first) == groups.end()) {
+            std::fprintf(stderr, "mordax-bench: \"%s\" is no group of figures\n", name.c_str());
+            return 2;
+        }
     try {
-        MeasureMenu();
-        MeasureMatch();
-        MeasureRelay();
-        MeasureBackend();
+        for (const auto& [name, measure] : groups)
+            if (only.empty() || std::ranges::find(only, name) != only.end())
+                measure();
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "mordax-bench: %s\n", failure.what());

@@ -104,15 +104,26 @@ std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, st
         if (!PhysicsWorld::BodyOf(*collider).IsMesh())
             startsIn.insert(collider);
 
+    // Colliders that the ray may not hit are left out before their shapes are tested, which is most of the cost.
+    struct MaskedHits : btCollisionWorld::AllHitsRayResultCallback {
+        using AllHitsRayResultCallback::AllHitsRayResultCallback;
+        LayerMask mask;
+        const std::set<const Collider*>* skipped = nullptr;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const Collider& collider = ColliderBody::OwnerOf(*object);
+            return IsIn(mask, collider) && !skipped->contains(&collider);
+        }
+    };
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + way * reach);
-    btCollisionWorld::AllHitsRayResultCallback hits(from, to);
+    MaskedHits hits(from, to);
+    hits.mask = mask;
+    hits.skipped = &startsIn;
     world.Library().rayTest(from, to, hits);
 
     std::optional<RayHit> nearest;
     for (int i = 0; i < hits.m_collisionObjects.size(); ++i) {
         Collider& collider = ColliderBody::OwnerOf(*hits.m_collisionObjects[i]);
-        if (!IsIn(mask, collider) || startsIn.contains(&collider))
-            continue;
         const RayHit hit{
             .collider = collider,
             .point = FromBullet(hits.m_hitPointWorld[i]),

@@ -75,4 +75,7 @@ private:
     double commandCredit = 0;
     std::unique_ptr<Track> track;
     Subscription animatorTriggers;
+    // The animator that the state drives, once found: the first under the entity. Looked for again while missing,
+    // since a skin may bring it after the entity attached.
+    Handle<Animator> drivenAnimator;
 };

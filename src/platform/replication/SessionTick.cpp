@@ -121,7 +121,10 @@ void Session::Impl::DriveAnimator(NetEntity& entity) {
         if (settings.animator == AnimatorDirection::None || settings.kind == PropertyKind::Trigger)
             continue;
         if (!hasLooked) {
-            animator = entity.Object().FindInChildren<Animator>(Inactive::Include);
+            if (!entity.drivenAnimator)
+                if (Animator* found = entity.Object().FindInChildren<Animator>(Inactive::Include))
+                    entity.drivenAnimator = *found;
+            animator = entity.drivenAnimator.Get();
             hasLooked = true;
         }
         if (!animator)
