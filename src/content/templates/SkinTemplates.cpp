@@ -71,6 +71,7 @@ void BuildShark(SceneObject& root, const SharkLook& look, const std::shared_ptr<
                                                                sharkLength, Vec3::forward);
 
     SceneObject& tail = root.AddChild("foamTrail", {.position = {0, 0, -sharkLength * 0.3f}});
+    // The avatar widens Mordax's wake by its size: about 10 units behind a shark of size 20.
     Trail& wake = AddWake(tail, 0.3f, 1.6f);
 
     SceneObject& arrowBase = root.AddChild("sharkArrowBase", {.position = {0, 0.05f, sharkLength * 0.75f}});
@@ -140,7 +141,8 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
     });
 
     SceneObject& stern = root.AddChild("boatTrail", {.position = {0, 0, -boatLength * 0.45f}});
-    Trail& wake = AddWake(stern, 3, 1.8f);
+    // The avatar widens its boat's wake ten times its size: 3 units behind a boat of size 1.
+    Trail& wake = AddWake(stern, 0.3f, 1.8f);
     stern.Add<TrailRef>().trail = wake;
 
     root.AddWith<BoatSkinReferences>([&](BoatSkinReferences& parts) {
