@@ -115,9 +115,12 @@ void MatchHudParts::AddPointer(SceneObject& canvas) {
     SceneObject& icon = *badge.Object().FindChild("fin");
     icon.name = "mordaxIcon";
 
-    SceneObject& appear = AddRect(pointer, "appearVFX", {150, 150}).Object();
-    TextWidget& sight = AddIcon(appear, "sight", Icons::crosshairs, 110);
-    sight.color = mordaxRed;
+    // Wide and see-through, so that it rings Mordax without hiding the shark.
+    SceneObject& appear = AddRect(pointer, "appearVFX", {260, 260}).Object();
+    TextWidget& sight = AddIcon(appear, "sight", Icons::crosshairs, 230);
+    sight.color = mordaxRed.WithAlpha(0.6f);
+    sight.outline = 0;
+    sight.drop = 0;
     static const SharedAnimatorGraph pop =
         AnimatorGraph()
             .State("Idle")

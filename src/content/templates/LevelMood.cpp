@@ -18,16 +18,17 @@ const MoodChanger::MoodSettings boatMood{
     .fogDensity = 0.0006f,
 };
 
-// The sea darkens to wine, the light to a low ember and the haze closes in, so that Mordax's player feels the hunt.
+// The sea darkens to wine, the light to an ember and a haze comes in, so that Mordax's player feels the hunt; light
+// enough still that the grey shark stands out on it.
 const MoodChanger::MoodSettings mordaxMood{
-    .equatorColor = Color::Hex(0x8A5A66),
-    .groundColor = Color::Hex(0x5A3448),
-    .skyColor = Color::Hex(0x9A6A70),
-    .shallowColorWaterTint = Color::Hex(0xD2584C),
-    .deepSeaColorWaterTint = Color::Hex(0x56121E),
-    .lightColor = Color::Hex(0x90503A),
-    .fogColor = Color::Hex(0xA85A5A),
-    .fogDensity = 0.0016f,
+    .equatorColor = Color::Hex(0x9A6A74),
+    .groundColor = Color::Hex(0x6A4458),
+    .skyColor = Color::Hex(0xAA7A80),
+    .shallowColorWaterTint = Color::Hex(0xE0705C),
+    .deepSeaColorWaterTint = Color::Hex(0x7A1C2A),
+    .lightColor = Color::Hex(0xB07048),
+    .fogColor = Color::Hex(0xB86A64),
+    .fogDensity = 0.0011f,
 };
 
 } // namespace
