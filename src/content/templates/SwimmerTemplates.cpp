@@ -57,7 +57,7 @@ Template MakeSwimmer(const SwimmerSpawn& spawn) {
                 SceneObject& model = swimmer.AddChild("model");
                 model.SetLocalScale(SwimmerTemplates::swimmerScale);
                 model.Add<MeshRenderer>(mesh, material);
-                swimmer.Add<Animator>(Treading());
+                swimmer.Add<Animator>(Treading()).pausesUnseen = true;
                 swimmer.Add<BlobShadow>().size = Vec2{1.2f, 1.2f} * SwimmerTemplates::swimmerScale;
             }};
 }

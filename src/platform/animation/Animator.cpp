@@ -2,6 +2,9 @@
 
 #include "platform/animation/AnimatorPose.h"
 #include "platform/base/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -96,8 +99,18 @@ void Animator::OnDisable() {
     ++visit;
 }
 
+bool Animator::IsUnseen() {
+    const Renderer* renderer = Engine::Find<Renderer>();
+    if (!renderer)
+        return true;
+    if (!seenBy)
+        if (MeshRenderer* mesh = Object().FindInChildren<MeshRenderer>())
+            seenBy = *mesh;
+    return !seenBy || !renderer->WasSeen(*seenBy);
+}
+
 void Animator::Advance() {
-    if (!graph || !state)
+    if (!graph || !state || (pausesUnseen && IsUnseen()))
         return;
     TakeTransition();
     const int seen = visit;

@@ -13,6 +13,10 @@ class Animator final : public Component {
 public:
     float speed = 1;
     bool usesRealTime = false; // For what must move while the game is paused.
+    // For an animator that only moves looks, with no events and nothing that the rules read: it stands still while
+    // no mesh of its object was in the last frame drawn, and always when nothing draws. Hundreds of bobbing swimmers
+    // then cost nothing off screen.
+    bool pausesUnseen = false;
 
     // Raised inside each SetTrigger that is not ignored, whether or not the graph knows the name.
     Event<std::string_view> triggered;
@@ -48,6 +52,9 @@ public:
 
 private:
     using Animators = Roster<Animator, Phase::Animation>;
+
+    bool IsUnseen();
+    Handle<class MeshRenderer> seenBy; // The first mesh under the object, found when first needed.
     friend Animators;
 
     void Advance();

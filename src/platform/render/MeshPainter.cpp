@@ -97,6 +97,7 @@ void MeshPainter::Draw(const std::vector<MeshRenderer*>& renderers, const MeshPa
         const BoundingSphere sphere = renderer->WorldSphere();
         if (cull && !cull->Sees(sphere))
             continue;
+        renderer->seenInFrame = stats.frame;
         const Material& material = MaterialOf(*renderer);
         if (IsBlended(*renderer, material, pass.alpha))
             blended.emplace_back((pass.eye - sphere.center).SqrLength(), renderer);

@@ -31,7 +31,12 @@ public:
     BoundingSphere WorldSphere() const;
 
 private:
+    friend class MeshPainter;
+    friend class Renderer;
+
     void Submit(Shot& shot) override;
+
+    mutable uint64_t seenInFrame = 0; // The last frame that drew it.
 
     std::weak_ptr<Material> ownMaterial;
 };

@@ -182,7 +182,7 @@ struct Renderer::State {
 
     void DrawFrame() {
         display.UpdateScreen();
-        stats = {};
+        stats = {.frame = lastStats.frame + 1};
         TakePhotographs();
         store.Sweep();
 
@@ -256,6 +256,10 @@ void Renderer::Finish() {
 
 const FrameStats& Renderer::LastFrame() const {
     return state->lastStats;
+}
+
+bool Renderer::WasSeen(const MeshRenderer& renderer) const {
+    return state->lastStats.frame > 0 && renderer.seenInFrame == state->lastStats.frame;
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {

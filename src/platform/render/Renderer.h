@@ -8,7 +8,8 @@ class Template;
 struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
-    int meshes = 0; // Those that were in view.
+    int meshes = 0;     // Those that were in view.
+    uint64_t frame = 0; // Counts the frames drawn, from 1.
 };
 
 // Draws the game. A system of the engine that is made when first asked for, along with a windowless Display if the
@@ -23,6 +24,8 @@ public:
     // Waits until the driver has done all that was asked of it, for measuring.
     void Finish();
     const FrameStats& LastFrame() const;
+    // Whether the renderer was in view in the last frame drawn; false before any frame.
+    bool WasSeen(const class MeshRenderer& renderer) const;
 
     // These draw a frame of their own.
     std::shared_ptr<Texture> Capture();

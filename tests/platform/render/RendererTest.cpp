@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Water.h"
@@ -69,6 +70,30 @@ TEST_F(Renderer_, WhatTheCameraCannotSeeCostsNoTriangles) {
         EXPECT_EQ(renderer->LastFrame().meshes, 0) << fmt::format("{}", away);
         EXPECT_EQ(renderer->LastFrame().triangles, seen.triangles - 12) << fmt::format("{}", away);
     }
+}
+
+// A looks-only animator moves only while its mesh was in the last frame drawn.
+TEST_F(Renderer_, AnAnimatorThatPausesUnseenMovesOnlyWhileItsMeshIsInView) {
+    AddCamera();
+    SceneObject& box = AddBox({0, 0, 60}, {4, 4, 4}, red);
+    SceneObject& body = box.AddChild("body");
+    const SharedAnimatorGraph rise =
+        AnimatorGraph::Of(AnimationClip().Move("body", Vec3Curve{{0, {0, 0, 0}}, {10, {0, 10, 0}}}).Loop());
+    Animator& animator = box.Add<Animator>(rise);
+    animator.pausesUnseen = true;
+    const auto height = [&] { return body.LocalPosition().y; };
+
+    RunFor(1); // Nothing has been drawn yet.
+    EXPECT_EQ(height(), 0);
+    renderer->DrawFrame();
+    RunFor(1);
+    EXPECT_GT(height(), 0.1f);
+
+    const float seenHeight = height();
+    box.SetPosition({0, 0, -200}); // Behind the camera.
+    renderer->DrawFrame();
+    RunFor(1);
+    EXPECT_EQ(height(), seenHeight);
 }
 
 TEST_F(Renderer_, LaterTrianglesBlendOverEarlierOnes) {
