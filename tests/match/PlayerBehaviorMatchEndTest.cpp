@@ -3,6 +3,8 @@
 #include "match/AvatarRoom.h"
 #include "match/GameDataEventListener.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Analytics.h"
+#include "platform/services/LocalAttribution.h"
 
 #include <string>
 
@@ -94,3 +96,41 @@ TEST_P(Experience, ReachesProgressOnlyFromTheOwnAvatarAndDoublesWithoutAds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdRemovalOwned, Experience, testing::Bool());
+
+struct MilestoneCase {
+    int finishedBefore;
+    bool firstConfirmed, secondConfirmed;
+    std::vector<std::string> sent;
+};
+
+class Milestones : public MatchEnd, public testing::WithParamInterface<MilestoneCase> {};
+
+// A finished match sends at most one attribution milestone that is still unconfirmed: the first from the sixth match,
+// the second from the thirtieth once the first is confirmed.
+TEST_P(Milestones, AFinishedMatchSendsTheDueAttributionMilestoneAtMostOnce) {
+    const MilestoneCase& given = GetParam();
+    auto& attribution = Engine::Install<AttributionService, LocalAttribution>();
+    attribution.Start({});
+    *Analytics::CanLog = true;
+    Prefs::SetInt("TotalMatches", given.finishedBefore);
+    if (given.firstConfirmed)
+        Prefs::SetInt("RoundOneComplete", 1);
+    if (given.secondConfirmed)
+        Prefs::SetInt("RoundTwoComplete", 1);
+    StartGame();
+    PlayerBehavior& own = Seat("Player_1", false);
+    Step(2);
+    EndMatch(own, "Player_1");
+    Step(2);
+
+    std::vector<std::string> sent;
+    for (const AttributionEvent& event : attribution.Recorded())
+        sent.push_back(event.callbackId);
+    EXPECT_EQ(sent, given.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByMatchesPlayed, Milestones,
+    testing::Values(MilestoneCase{4, false, false, {}}, MilestoneCase{5, false, false, {"RoundOneComplete"}},
+                    MilestoneCase{12, true, false, {}}, MilestoneCase{29, true, false, {"RoundTwoComplete"}},
+                    MilestoneCase{40, false, false, {"RoundOneComplete"}}, MilestoneCase{40, true, true, {}}));
