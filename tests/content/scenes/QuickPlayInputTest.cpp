@@ -30,12 +30,25 @@ protected:
         RunFor(0.1);
     }
 
-    // Two presses on the open water in the lower half, away from the buttons.
+    // Two quick presses in the middle of the screen, on the open water, as the playtests' doubletap presses.
     void DoubleTap() {
-        const Vec2 at{Engine::Get<Screen>().Size().x * 0.5f, Engine::Get<Screen>().Size().y * 0.35f};
-        Press(at);
-        Press(at);
+        const Vec2 middle = Engine::Get<Screen>().Size() * 0.5f;
+        Press(middle);
+        Press(middle);
         RunFor(0.1);
+    }
+
+    // The three ways to fire the special, each followed by a tenth of a second.
+    std::vector<std::pair<const char*, std::function<void()>>> FireWays() {
+        return {
+            {"Space", [this] { PressKey(Key::Space); }},
+            {"the pad's button",
+             [this] {
+                 Keys().Queue(GamepadInput{true});
+                 PressKey(Key::PadFire);
+             }},
+            {"a double tap", [this] { DoubleTap(); }},
+        };
     }
 };
 
@@ -99,16 +112,7 @@ TEST_F(QuickPlayInput, EachFireButtonSendsTheBoatsHeavyShotWhenItIsReady) {
                    GameLogic::sceneRefs->OffScreenPointer()->Target();
         },
         10));
-    const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"Space", [this] { PressKey(Key::Space); }},
-        {"the pad's button",
-         [this] {
-             Keys().Queue(GamepadInput{true});
-             PressKey(Key::PadFire);
-         }},
-        {"a double tap", [this] { DoubleTap(); }},
-    };
-    for (const auto& [what, fire] : ways) {
+    for (const auto& [what, fire] : FireWays()) {
         SCOPED_TRACE(what);
         Ready();
         fire();
@@ -120,21 +124,7 @@ TEST_F(QuickPlayInput, EachFireButtonSendsTheBoatsHeavyShotWhenItIsReady) {
 TEST_F(QuickPlayInput, EachFireButtonDashesMordaxWhenItIsReady) {
     Play("mordaxButton");
     ASSERT_TRUE(RunUntil([] { return Self()->State().PlayerInfo.IsShark.Get(); }, 5));
-    const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"Space", [this] { Keys().QueueKeyPress(Key::Space); }},
-        {"the pad's button",
-         [this] {
-             Keys().Queue(GamepadInput{true});
-             Keys().QueueKeyPress(Key::PadFire);
-         }},
-        {"a double tap",
-         [this] {
-             const Vec2 at{Engine::Get<Screen>().Size().x * 0.5f, Engine::Get<Screen>().Size().y * 0.35f};
-             Keys().QueueTap(at);
-             Keys().QueueTap(at);
-         }},
-    };
-    for (const auto& [what, fire] : ways) {
+    for (const auto& [what, fire] : FireWays()) {
         SCOPED_TRACE(what);
         RunFor(1); // Past the last dash.
         ASSERT_FALSE(Self()->isBoosting);
