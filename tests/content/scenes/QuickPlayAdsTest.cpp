@@ -42,8 +42,7 @@ protected:
 
 // Whether the start boost, the double and the interstitial show, fail or find no ad, play goes on and the sound
 // comes back: the match starts, Continue stays usable and the lobby comes back. An ad that fails or is missing is
-// explained in a message that the player closes. The boost and the interstitial
-// silence the game while their card is up.
+// explained in a message that the player closes. Each of the three silences the game while its card is up.
 TEST_F(QuickPlayAds, EveryAdOfAMatchEndsWithPlayGoingOnAndTheSoundOn) {
     for (const LocalAds::NextShowing showing :
          {LocalAds::NextShowing::Shows, LocalAds::NextShowing::Fails, LocalAds::NextShowing::Unavailable}) {
@@ -66,6 +65,7 @@ TEST_F(QuickPlayAds, EveryAdOfAMatchEndsWithPlayGoingOnAndTheSoundOn) {
         ASSERT_TRUE(RunUntil([] { return IsVisible("Continue/continueButton"); }, 15));
         const int experience = Prefs::GetInt("Experience");
         ThroughAnAd("showAdButton", showing);
+        EXPECT_EQ(mutedUnderTheCard, shows);
         Step(3);
         EXPECT_TRUE(IsSoundOn()) << "after the double";
         EXPECT_EQ(Prefs::GetInt("Experience") - experience, shows ? Prefs::GetInt("LastSPGained") : 0);

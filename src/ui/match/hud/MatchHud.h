@@ -92,6 +92,7 @@ private:
     void ShowRewardedAd();
     void OnRewardedAdClosed();
     void ReEnableContinue();
+    static void SetMuted(bool isMuted);
     void RemoveAdHandlers();
     void PlaceRewardModel(const Achievement& milestone);
 };

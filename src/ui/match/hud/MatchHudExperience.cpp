@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
@@ -51,6 +52,16 @@ float BandShare(const SliderValues& band, int experience) {
 }
 
 } // namespace
+
+void MatchHud::SetMuted(bool isMuted) {
+    AudioManager* audio = Service::GetAudioManager();
+    if (!audio)
+        return;
+    if (isMuted)
+        audio->MuteEverything();
+    else
+        audio->UnmuteEverything();
+}
 
 void MatchHud::CalcXPValues(int currXP) {
     int start = 0, end = 0;
@@ -164,12 +175,15 @@ void MatchHud::ShowRewardedAd() {
     ads->RewardedVideoAdClosed.Add(this, &MatchHud::OnRewardedAdClosed);
     ads->RewardedVideoAdShowFailed.Add(this, &MatchHud::ReEnableContinue);
     continueButton->interactable = false;
+    // Only the video is heard while it plays, as with every other offer; each way it ends brings the sound back.
+    SetMuted(true);
     if (!ads->ShowRewardedVideoAd())
         ReEnableContinue();
 }
 
 void MatchHud::ReEnableContinue() {
     RemoveAdHandlers();
+    SetMuted(false);
     continueButton->interactable = true;
 }
 
@@ -184,6 +198,7 @@ void MatchHud::OnRewardedAdClosed() {
     if (Progress* progress = Service::GetProgress())
         progress->UpdateExperienceWithScore(static_cast<int>(reward));
     RemoveAdHandlers();
+    SetMuted(false);
     continueButton->interactable = true;
 }
 
