@@ -7,8 +7,8 @@
 #include "match/SceneReferences.h"
 #include "match/host/ServerCallbacks.h"
 #include "match/input/OnscreenJoyStick.h"
-#include "match/weapons/Projectile.h"
 #include "match/pickups/PickUpID.h"
+#include "match/weapons/Projectile.h"
 #include "platform/physics/Collider.h"
 #include "ui/match/hud/MatchHud.h"
 
@@ -31,7 +31,6 @@ public:
     int KnockOutsOf(const NetEntity& entity) const {
         return static_cast<int>(std::ranges::count(knockOuts, entity.NetId(), &KnockOut::entity));
     }
-
 
     void OnEvent(ServerDisablePlayer& event) override {
         knockOuts.push_back({event.EntityToDisable.Get()->NetId(), event.Eaten});

@@ -50,7 +50,9 @@ void AddNetTemplates() {
                           listener.geometryList = {"levels/Bay", "levels/Reef", "levels/Cape"};
                           listener.growingData.sharkGrowth = {{0, 20, 100, 0}, {500, 24, 150, 0}};
                           // Bare water: the seating does not look at the level.
-                          listener.levelTemplates = [](std::string_view path) { return Template(std::string(path), [](SceneObject&) {}); };
+                          listener.levelTemplates = [](std::string_view path) {
+                              return Template(std::string(path), [](SceneObject&) {});
+                          };
                       }));
     NetTemplates::Add(NetTemplateIds::SharkTarget, Template("SharkTarget", [](SceneObject& shark) {
                           shark.Add<NetEntity>().stateType = &TypeFactory<SharkState>::Instance();
