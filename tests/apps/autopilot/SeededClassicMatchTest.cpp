@@ -18,8 +18,14 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,8 +38,10 @@ struct MatchRecord {
     int stepsMordaxMisnamed = 0;
     int longestMisnamed = 0;
     int highestBoatLevel = 0;
-    std::string winner;
-    int winningScore = 0;
+    bool sawThirdModel = false;
+    // Like the record of Mordax, a boat's model follows its level a step later; for longer it would look too small.
+    std::map<std::string, int> stepsThirdModelHidden;
+    int longestThirdModelHidden = 0;
 };
 
 struct Seeding {
@@ -57,6 +65,7 @@ protected:
         if (!GetParam().isNewPlayer)
             stored.Set("First5", 6);
         SeedGameRandom(GetParam().seed);
+        thirdStageAbove = LoadDataFile<GameConfig>("game_config.json").gameData.Match.secondBoatEvolution;
     }
 
     void Step() {
@@ -102,6 +111,11 @@ protected:
                 mordax = info.PlayerName;
             } else {
                 record.highestBoatLevel = std::max(record.highestBoatLevel, int{info.BoatLevel});
+                const bool shown = player->thirdBoat && player->thirdBoat->IsActiveSelf();
+                record.sawThirdModel |= shown;
+                int& hidden = record.stepsThirdModelHidden[info.PlayerName];
+                hidden = info.BoatLevel > thirdStageAbove && !info.IsDisabled && !shown ? hidden + 1 : 0;
+                record.longestThirdModelHidden = std::max(record.longestThirdModelHidden, hidden);
             }
         }
         record.mostMordaxAtOnce = std::max(record.mostMordaxAtOnce, mordaxNow);
@@ -116,16 +130,12 @@ protected:
         const int slotsAsMordax = static_cast<int>(
             std::ranges::count_if(state.PlayerScores, [](const PlayerInfo& slot) { return bool{slot.IsShark}; }));
         record.mostMordaxAtOnce = std::max(record.mostMordaxAtOnce, slotsAsMordax);
-        for (const PlayerInfo& slot : state.PlayerScores)
-            if (slot.PlayerScore > record.winningScore || record.winner.empty()) {
-                record.winningScore = slot.PlayerScore;
-                record.winner = slot.PlayerName;
-            }
     }
 
     TempFolder data; // Outlives the engine, whose stored settings live in it.
     std::optional<Engine> engine;
     std::optional<Autopilot> autopilot;
+    int thirdStageAbove = 0; // A boat of a higher level shows its third model.
     MatchRecord record;
 };
 
@@ -137,15 +147,19 @@ TEST_P(SeededClassicMatch, MordaxIsWonAndHandedOnAloneWhileBoatsGrowToTheirThird
     autopilot.emplace();
     ASSERT_TRUE(RunUntil([] { return WidgetQueries::FindShown("continueButton") != nullptr; }, 150));
 
-    const int thirdStageAbove = LoadDataFile<GameConfig>("game_config.json").gameData.Match.secondBoatEvolution;
+    const auto& scores = GameLogic::MatchState()->PlayerScores;
+    const PlayerInfo& winner =
+        *std::ranges::max_element(scores, {}, [](const PlayerInfo& slot) { return slot.PlayerScore.Get(); });
     std::printf("seed %llu%s: Mordax in turn %s; highest boat level %d; won by %s with %d\n",
                 static_cast<unsigned long long>(GetParam().seed), GetParam().isNewPlayer ? " (new player)" : "",
                 fmt::format("{}", fmt::join(record.mordaxInTurn, ", ")).c_str(), record.highestBoatLevel,
-                record.winner.c_str(), record.winningScore);
+                winner.PlayerName.Get().c_str(), winner.PlayerScore.Get());
     EXPECT_EQ(record.mostMordaxAtOnce, 1);
     EXPECT_GE(record.mordaxInTurn.size(), 2u) << "the role must be won and then change hands";
     EXPECT_LE(record.longestMisnamed, 1);
     EXPECT_GT(record.highestBoatLevel, thirdStageAbove);
+    EXPECT_TRUE(record.sawThirdModel);
+    EXPECT_LE(record.longestThirdModelHidden, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededClassicMatch,
