@@ -12,6 +12,7 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/EntityParts.h"
 #include "content/templates/NamedTemplates.h"
 #include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
@@ -23,8 +24,6 @@
 #include "platform/data/DataFile.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Resources.h"
-#include "platform/render/Trail.h"
 #include "platform/scene/Scenes.h"
 #include "ui/common/DialogPanel.h"
 #include "ui/loading/LoadingScreenView.h"
@@ -87,14 +86,8 @@ SceneObject& AddStands(Scene& scene, GameModeSelection& selection) {
         swimmer.depth = 22;
     });
     // A wake on the water behind the swimming shark, in world units.
-    Trail& wake = single.Add<Trail>();
-    wake.material = Material::Effect(Resources::Foam());
-    wake.surfaceHeight = 0.1f;
-    wake.lifetime = 2.5f;
-    wake.startWidth = 6;
-    wake.endWidth = 16;
-    wake.textureLength = 24;
-    wake.startColor = Color::white.WithAlpha(0.65f);
+    EntityParts::AddWake(single,
+                         {.startWidth = 6, .endWidth = 16, .lifetime = 2.5f, .textureLength = 24, .opacity = 0.65f});
 
     selection.singleShark = single;
     selection.singleBoat = geometry.AddChild("singleBoat", {.position = {0, 0, 8}, .rotation = Quat::Euler(0, 135, 0)});

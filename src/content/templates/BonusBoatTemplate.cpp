@@ -10,8 +10,6 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Resources.h"
-#include "platform/render/Trail.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/widgets/ImageWidget.h"
 
@@ -87,14 +85,7 @@ Template MatchEntities::BonusBoat() {
                 root.Add<Animator>(Bobbing());
                 root.Add<BlobShadow>().size = Vec2{0.45f, 1.05f} * boatLength * bonusBoatScale;
                 SceneObject& stern = root.AddChild("wake", {.position = {0, 0, -boatLength * bonusBoatScale * 0.45f}});
-                Trail& wake = stern.Add<Trail>();
-                wake.material = Material::Effect(Resources::Foam());
-                wake.surfaceHeight = 0.1f;
-                wake.lifetime = 1.8f;
-                wake.startWidth = 3.5f;
-                wake.endWidth = 9;
-                wake.textureLength = 4;
-                wake.startColor = Color::white.WithAlpha(0.7f);
+                EntityParts::AddWake(stern, {.startWidth = 3.5f, .endWidth = 9});
 
                 SceneObject& avoid = root.AddChild("avoidanceSphere");
                 avoid.SetLayer(MatchLayers::bonusBoatAvoidance);

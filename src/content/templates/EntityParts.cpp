@@ -1,4 +1,7 @@
 #include "content/templates/EntityParts.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Resources.h"
+#include "platform/render/Trail.h"
 
 #include "content/screens/MatchHudParts.h"
 #include "core/behaviours/DestroyTimed.h"
@@ -53,3 +56,28 @@ Template BurstEffect(std::string name, const Burst& burst) {
 }
 
 } // namespace EntityParts
+
+Trail& EntityParts::AddWake(SceneObject& object, const Wake& wake) {
+    Trail& trail = object.Add<Trail>();
+    trail.material = Material::Effect(Resources::Foam());
+    trail.surfaceHeight = 0.1f;
+    trail.lifetime = wake.lifetime;
+    trail.startWidth = wake.startWidth;
+    trail.endWidth = wake.endWidth;
+    trail.textureLength = wake.textureLength;
+    trail.startColor = Color::white.WithAlpha(wake.opacity);
+    return trail;
+}
+
+std::array<SceneObject*, boatStages>
+EntityParts::AddBoatStages(SceneObject& parent, const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
+                           const std::shared_ptr<Material>& material) {
+    constexpr std::array<const char*, boatStages> names{"baseBoat", "secondBoat", "thirdBoat"};
+    std::array<SceneObject*, boatStages> shown{};
+    for (size_t stage = 0; stage < stages.size(); ++stage) {
+        shown[stage] = &parent.AddChild(names[stage]);
+        shown[stage]->Add<MeshRenderer>(stages[stage], material);
+        shown[stage]->SetActive(stage == 0);
+    }
+    return shown;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/models/BoatModels.h"
+
 #include "content/sounds/Sounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
@@ -7,6 +9,7 @@
 
 class RandomizePitch;
 class TextWidget;
+class Trail;
 
 // Pieces that the match's entities share.
 namespace EntityParts {
@@ -23,6 +26,21 @@ TextWidget& AddFloatingText(SceneObject& canvas, std::string name, std::string t
 
 // A sound on a child of its own, played at a wavering pitch each time.
 RandomizePitch& AddPitchedSound(SceneObject& parent, std::string name, Sound sound);
+
+// Foam on the water behind whatever moves, in world units: it widens from `startWidth` to `endWidth` as it fades
+// over `lifetime` seconds, with its texture repeating every `textureLength` widths.
+struct Wake {
+    float startWidth = 3, endWidth = 7.5f;
+    float lifetime = 1.8f;
+    float textureLength = 4;
+    float opacity = 0.7f;
+};
+Trail& AddWake(SceneObject& object, const Wake& wake);
+
+// The three stages of a boat under `parent`, as "baseBoat", "secondBoat" and "thirdBoat", the first one showing.
+std::array<SceneObject*, boatStages> AddBoatStages(SceneObject& parent,
+                                                   const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
+                                                   const std::shared_ptr<Material>& material);
 
 // A burst of particles that removes itself once it has played.
 struct Burst {

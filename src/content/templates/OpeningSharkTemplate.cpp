@@ -1,5 +1,6 @@
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
+#include "content/templates/EntityParts.h"
 #include "content/templates/MatchEntities.h"
 #include "content/templates/MatchLayers.h"
 #include "flow/config/GameConfig.h"
@@ -10,8 +11,6 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Resources.h"
-#include "platform/render/Trail.h"
 #include "platform/replication/NetEntity.h"
 
 namespace {
@@ -41,14 +40,7 @@ Template MatchEntities::OpeningShark() {
 
                 SceneObject& wake =
                     root.AddChild("wake", {.position = {0, 0, -sharkLength * openingSharkScale * 0.3f}});
-                Trail& trail = wake.Add<Trail>();
-                trail.material = Material::Effect(Resources::Foam());
-                trail.surfaceHeight = 0.1f;
-                trail.lifetime = 1.6f;
-                trail.startWidth = 4;
-                trail.endWidth = 10;
-                trail.textureLength = 12;
-                trail.startColor = Color::white.WithAlpha(0.7f);
+                EntityParts::AddWake(wake, {.startWidth = 4, .endWidth = 10, .lifetime = 1.6f, .textureLength = 12});
 
                 SceneObject& body = root.AddChild("sharkCollider");
                 body.SetLayer(MatchLayers::openingShark);

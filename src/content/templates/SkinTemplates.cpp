@@ -1,5 +1,7 @@
 #include "content/templates/SkinTemplates.h"
 
+#include "content/templates/EntityParts.h"
+
 #include "content/models/BoatModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
@@ -14,7 +16,6 @@
 #include "platform/render/Line.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
-#include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 #include "ui/match/SkinReferences.h"
 
@@ -33,18 +34,6 @@ std::shared_ptr<Mesh> MakeArrowMesh() {
             {.rotation = Quat::AngleAxis(90, Vec3::right)});
     mesh->FitBounds();
     return mesh;
-}
-
-Trail& AddWake(SceneObject& object, float width, float lifetime) {
-    Trail& wake = object.Add<Trail>();
-    wake.material = Material::Effect(Resources::Foam());
-    wake.surfaceHeight = 0.1f;
-    wake.lifetime = lifetime;
-    wake.startWidth = width;
-    wake.endWidth = width * 2.5f;
-    wake.textureLength = 4;
-    wake.startColor = Color::white.WithAlpha(0.7f);
-    return wake;
 }
 
 template <std::derived_from<Collider> Shape, class... Size>
@@ -72,7 +61,7 @@ void BuildShark(SceneObject& root, const SharkLook& look, const std::shared_ptr<
 
     SceneObject& tail = root.AddChild("foamTrail", {.position = {0, 0, -sharkLength * 0.3f}});
     // The avatar widens Mordax's wake by its size: about 10 units behind a shark of size 20.
-    Trail& wake = AddWake(tail, 0.3f, 1.6f);
+    Trail& wake = EntityParts::AddWake(tail, {.startWidth = 0.3f, .endWidth = 0.75f, .lifetime = 1.6f});
 
     SceneObject& arrowBase = root.AddChild("sharkArrowBase", {.position = {0, 0.05f, sharkLength * 0.75f}});
     arrowBase.Add<MeshRenderer>(arrow);
@@ -122,13 +111,7 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
     ObservableCollider& hull = root.Add<ObservableCollider>();
 
     SceneObject& model = root.AddChild("model");
-    std::array<SceneObject*, boatStages> shown{};
-    constexpr std::array<const char*, boatStages> names{"baseBoat", "secondBoat", "thirdBoat"};
-    for (size_t stage = 0; stage < stages.size(); ++stage) {
-        shown[stage] = &model.AddChild(names[stage]);
-        shown[stage]->Add<MeshRenderer>(stages[stage], material);
-        shown[stage]->SetActive(stage == 0);
-    }
+    const std::array<SceneObject*, boatStages> shown = EntityParts::AddBoatStages(model, stages, material);
     root.Add<Animator>(BoatBobbing());
     root.Add<BlobShadow>().size = {boatLength * 0.45f, boatLength * 1.05f};
 
@@ -142,7 +125,7 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
 
     SceneObject& stern = root.AddChild("boatTrail", {.position = {0, 0, -boatLength * 0.45f}});
     // The avatar widens its boat's wake ten times its size: 3 units behind a boat of size 1.
-    Trail& wake = AddWake(stern, 0.3f, 1.8f);
+    Trail& wake = EntityParts::AddWake(stern, {.startWidth = 0.3f, .endWidth = 0.75f});
     stern.Add<TrailRef>().trail = wake;
 
     root.AddWith<BoatSkinReferences>([&](BoatSkinReferences& parts) {

@@ -1,5 +1,7 @@
 #include "content/templates/WreckTemplates.h"
 
+#include "content/templates/EntityParts.h"
+
 #include "content/models/BoatModels.h"
 #include "match/ShipWreck.h"
 #include "platform/animation/Animator.h"
@@ -27,13 +29,7 @@ Template MakeWreck(const BoatLook& look) {
     auto material = MakeBoatMaterial(look);
     return {std::string(WreckTemplates::folder) + look.name, [stages, material](SceneObject& wreck) {
                 SceneObject& model = wreck.AddChild("model");
-                std::array<SceneObject*, boatStages> shown{};
-                constexpr std::array<const char*, boatStages> names{"baseBoat", "secondBoat", "thirdBoat"};
-                for (size_t stage = 0; stage < stages.size(); ++stage) {
-                    shown[stage] = &model.AddChild(names[stage]);
-                    shown[stage]->Add<MeshRenderer>(stages[stage], material);
-                    shown[stage]->SetActive(stage == 0);
-                }
+                const std::array<SceneObject*, boatStages> shown = EntityParts::AddBoatStages(model, stages, material);
                 wreck.Add<Animator>(Sinking());
                 // Planks and smoke thrown up as it breaks.
                 Particles& debris = wreck.AddChild("debris").Add<Particles>();
