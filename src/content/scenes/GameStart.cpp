@@ -6,6 +6,7 @@
 #include "content/templates/MatchEntities.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/base/LogFile.h"
 #include "platform/data/DataFile.h"
@@ -34,6 +35,7 @@ void StartGame(const GameStart& start) {
     Engine::Get<Fonts>();
     MatchTables::Load();
     StageUnlocksConfig::Load();
+    InitialPoolsConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();
