@@ -6,6 +6,7 @@
 #include "content/scenes/MatchSceneObjects.h"
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
+#include "content/scenes/SharedLoadout.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
 #include "content/screens/Dialogs.h"
@@ -165,6 +166,7 @@ void BuildMenuScene(Scene& scene) {
     lobby.links.showMessage = [dialog = Handle<DialogPanel>(dialog)](const std::string& message) {
         dialog->ShowMessage(message);
     };
+    lobby.loadoutConfig = SharedLoadout();
     lobby.gameModeSelection = selection;
     lobby.ui = view;
     lobby.initialGeometry = geometry;

@@ -16,7 +16,7 @@
 namespace {
 
 const Theme& theme = mainTheme;
-constexpr Vec2 panelSize = {960, 1560};
+constexpr Vec2 panelSize = {960, 1400};
 constexpr Vec2 pictureSize = {560, 350};
 constexpr float statsHeight = 230;
 
@@ -103,6 +103,8 @@ StageSelectView& AddStageSelectWindow(SceneObject& parent, const StageUnlocksCon
 
     Button& play = AddMainButton(body, "playButton", "");
     TextWidget& playText = *play.face->Object().FindChild("label")->Find<TextWidget>();
+    SceneObject& lock = AddIcon(play.face->Object(), "lockIcon", Icons::lock, 72).Object();
+    lock.SetActive(false);
 
     auto& transition = window.root->Add<ViewTransitionEvents>();
     transition.disableOutroDelay = 0;
@@ -112,6 +114,7 @@ StageSelectView& AddStageSelectWindow(SceneObject& parent, const StageUnlocksCon
         view.transitionEvents = transition;
         view.playButton = play;
         view.playButtonText = playText;
+        view.playButtonLock = lock;
         view.leftButton = left;
         view.rightButton = right;
         view.exitButton = *window.closeButton;

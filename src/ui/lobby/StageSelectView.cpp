@@ -109,6 +109,8 @@ void StageSelectView::RefreshView() {
     unlockConditions->SetActive(!isOwned);
     normalStats->SetActive(isOwned);
     playButton->interactable = isOwned;
+    if (playButtonLock)
+        playButtonLock->SetActive(!isOwned);
     if (isOwned) {
         highScoreText->text = GroupThousands(highScore);
         bestCompletionPercentText->text = fmt::format("{}%", bestCompletion);

@@ -24,6 +24,7 @@ public:
     Handle<ViewTransitionEvents> transitionEvents;
     Handle<Button> playButton, leftButton, rightButton, exitButton;
     Handle<TextWidget> playButtonText;
+    Handle<SceneObject> playButtonLock; // shown on the blank play button of a locked stage, if there is one
     Handle<ImageWidget> backGroundImage;
     Handle<SceneObject> normalStats, unlockConditions;
     Handle<TextWidget> scoreToUnlockText, requiredStageText;

@@ -29,12 +29,12 @@ protected:
     bool Playable() const {
         return picker->normalStats->IsActive() && !picker->unlockConditions->IsActive() &&
                picker->playButton->interactable && picker->playButtonText->text == "READY" &&
-               picker->backGroundImage->color == Color::white;
+               !picker->playButtonLock->IsActiveSelf() && picker->backGroundImage->color == Color::white;
     }
     bool Locked() const {
         return !picker->normalStats->IsActive() && picker->unlockConditions->IsActive() &&
                !picker->playButton->interactable && picker->playButtonText->text.empty() &&
-               picker->backGroundImage->color != Color::white;
+               picker->playButtonLock->IsActiveSelf() && picker->backGroundImage->color != Color::white;
     }
 
     StageUnlocksConfig config;
