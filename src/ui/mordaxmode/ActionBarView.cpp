@@ -21,12 +21,12 @@ void ActionBarView::OnStart() {
     progressFill->color = colorPalette.progressColor;
     mainFill->color = colorPalette.mainColor;
     backgroundFill->color = colorPalette.backgroundColor;
-    Bend(actionText);
+    Bend(actionText, actionTextArc);
 }
 
-void ActionBarView::Bend(const Handle<TextWidget>& text) const {
+void ActionBarView::Bend(const Handle<TextWidget>& text, float radius) {
     if (text)
-        text->arcRadius = textArcRadius;
+        text->arcRadius = radius;
 }
 
 void ActionBarView::ResetFill(float toAmount) {
@@ -63,7 +63,7 @@ void ActionBarView::SetTarget(Handle<SceneObject> newTarget) {
 void ActionBarView::Show() {
     for (ImageWidget* layer : {&*backgroundFill, &*progressFill, &*mainFill})
         layer->Object().SetActive(true);
-    Bend(doubleTapText);
+    Bend(doubleTapText, doubleTapTextArc);
     if (mainFill->fillAmount >= fillLimit)
         Complete();
 }
@@ -89,7 +89,7 @@ void ActionBarView::Complete() {
     mainFill->color = colorPalette.completePingColor;
     if (doubleTapText)
         doubleTapText->Object().SetActive(true);
-    Bend(doubleTapText);
+    Bend(doubleTapText, doubleTapTextArc);
     Start(Glow());
 }
 

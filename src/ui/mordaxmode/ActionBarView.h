@@ -27,8 +27,8 @@ public:
     Handle<TextWidget> actionText, doubleTapText;
     float fillLimit = 0.25f; // the fill that means full: a quarter of the radial images
     ActionBarColors colorPalette;
-    // Layout units from the texts to the centre that they are bent round, the arc's own centre.
-    float textArcRadius = 0;
+    // Layout units from each text to the centre that it is bent round, the arc's own centre.
+    float actionTextArc = 0, doubleTapTextArc = 0;
     float zOffset = 0; // world units behind the target, along -z
     Handle<SceneObject> target;
 
@@ -48,7 +48,7 @@ public:
     bool IsComplete() const;
 
 private:
-    void Bend(const Handle<TextWidget>& text) const;
+    static void Bend(const Handle<TextWidget>& text, float radius);
     void Complete();
     Routine CatchUp();
     Routine Glow();

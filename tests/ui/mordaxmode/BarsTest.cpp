@@ -1,3 +1,4 @@
+#include "content/screens/MordaxBars.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
@@ -136,6 +137,25 @@ TEST_F(Bars, TheActionBarFillsWithScoreGlowsWhenFullAndEmptiesOnTheDash) {
     bar.SetTarget(shark);
     Step();
     EXPECT_EQ(bar.Object().Position(), (Vec3{10, 0, 14.5f}));
+}
+
+TEST_F(Bars, TheRunsBarsAreMadeWithWholePalettesAndBentTexts) {
+    SceneObject& canvas = Spawn("canvas", [](SceneObject& root) {
+        root.Add<WidgetRect>();
+        AddBar(root, "healthBar", {600, 60}, Color{1, 0, 0, 1});
+    });
+    BarView& health = *canvas.FindInChildren<BarView>();
+    health.Show();
+    health.ResetFill(0.5f);
+    EXPECT_FLOAT_EQ(health.MainFill(), 0.5f);
+
+    ActionBarView& action = *ActionBarTemplate().Instantiate().Find<ActionBarView>();
+    Step();
+    action.Show();
+    action.ResetFill(100);
+    EXPECT_TRUE(action.IsComplete());
+    EXPECT_GT(action.doubleTapText->arcRadius, 0);
+    EXPECT_GT(action.actionText->arcRadius, 0);
 }
 
 } // namespace
