@@ -6,11 +6,13 @@
 #include "content/scenes/MatchSceneObjects.h"
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
+#include "content/scenes/SharedLoadout.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/StageSelect.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/EntityParts.h"
 #include "content/templates/NamedTemplates.h"
@@ -19,6 +21,7 @@
 #include "flow/lobby/LobbyBoostTimer.h"
 #include "flow/lobby/LobbyEvents.h"
 #include "flow/services/GameServices.h"
+#include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Describe.h"
 #include "platform/data/DataFile.h"
@@ -30,6 +33,8 @@
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/LobbySwimmer.h"
 #include "ui/lobby/LobbyView.h"
+#include "ui/lobby/StageSelectView.h"
+#include "ui/lobby/StageToastsView.h"
 
 namespace {
 
@@ -123,6 +128,9 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& canvas = scene.Add("LobbyCanvas");
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     AddLobbyScreen(canvas, view, selection);
+    const StageUnlocksConfig stages = StageUnlocksConfig::Load();
+    const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
+    const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
     AddBoostTimer(canvas, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
     AddBoostTimer(canvas, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
 
@@ -139,10 +147,19 @@ void BuildMenuScene(Scene& scene) {
                 handler(selected.mat);
             });
     };
+    lobby.links.showStageSelect = [stagePicker](Action onPlay, Action onClose) {
+        stagePicker->Show(std::move(onPlay), std::move(onClose));
+    };
+    lobby.links.hideStageSelect = [stagePicker] { stagePicker->Hide(); };
+    lobby.links.subscribeStageChanged = [stagePicker](Handler<StageType> handler) {
+        stagePicker->stageChanged.Add(std::move(handler));
+    };
+    lobby.links.initStageToasts = [stageToasts] { stageToasts->Init(); };
     lobby.links.publishActivateBoost = [] { LobbyEvents::Publish(LobbyEvents::ActivateBoost{}); };
     lobby.links.showMessage = [dialog = Handle<DialogPanel>(dialog)](const std::string& message) {
         dialog->ShowMessage(message);
     };
+    lobby.loadoutConfig = SharedLoadout();
     lobby.gameModeSelection = selection;
     lobby.ui = view;
     lobby.initialGeometry = geometry;

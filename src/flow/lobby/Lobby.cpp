@@ -69,6 +69,8 @@ void Lobby::OnWake() {
 void Lobby::OnStart() {
     if (AudioManager* audio = Service::GetAudioManager())
         audio->Init();
+    if (links.initStageToasts)
+        links.initStageToasts();
     if (links.subscribeSharkSkinSelected) {
         links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(this, &Lobby::OnSharkSkinSelected));
         if (gameModeSelection)

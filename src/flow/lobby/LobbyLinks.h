@@ -61,6 +61,8 @@ struct LobbyLinks {
     std::function<void(Action onPlay, Action onClose)> showStageSelect;
     std::function<void()> hideStageSelect;
     std::function<void(Handler<StageType>)> subscribeStageChanged;
+    // Shows a toast for each stage that the last run unlocked; at every lobby start.
+    std::function<void()> initStageToasts;
     // The lobby tutorial, or the contextual tips once it is done.
     std::function<void()> initOnboarding;
 
