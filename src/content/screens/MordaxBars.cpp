@@ -2,38 +2,16 @@
 
 #include "content/screens/Builders.h"
 #include "content/screens/MatchHudParts.h"
-#include "content/screens/ThemeArt.h"
-#include "platform/scene/Engine.h"
+#include "content/screens/WaterArc.h"
 #include "ui/mordaxmode/ActionBarView.h"
 #include "ui/mordaxmode/BarView.h"
 
 namespace {
 
-// The arc is laid out at this many layout units to a world unit, so that its texts are drawn at a fair size.
-constexpr float unitsPerWorldUnit = 10;
-constexpr float radius = 16; // world units, a little beyond the shark's snout at its first size
-
 ImageWidget& AddBarLayer(SceneObject& parent, std::string name) {
     ImageWidget& layer = AddRoundedImage(parent, std::move(name), Color::white, mainTheme.buttonRadius / 2);
     layer.fill = ImageFill::Horizontal;
     return layer;
-}
-
-ImageWidget& AddWedge(SceneObject& parent, std::string name) {
-    ImageWidget& wedge = parent.AddChild(std::move(name)).Add<ImageWidget>();
-    wedge.Rectangle().Stretch();
-    wedge.sprite = Engine::Get<ThemeArt>().disc;
-    wedge.fill = ImageFill::Radial;
-    // A quarter circle ahead of the shark: from 45° left of ahead, clockwise.
-    wedge.fillStartAngle = -45;
-    wedge.fillAmount = 0;
-    return wedge;
-}
-
-TextWidget& AddArcLabel(SceneObject& parent, std::string name, std::string text, float y) {
-    TextWidget& label = MatchHudParts::AddHudText(parent, std::move(name), std::move(text), 30, {220, 50});
-    label.Rectangle().Pin(Anchor::center, {0, y});
-    return label;
 }
 
 } // namespace
@@ -61,25 +39,16 @@ BarView& AddBar(SceneObject& parent, std::string name, Vec2 size, Color color) {
 
 Template ActionBarTemplate() {
     return {"actionBar", [](SceneObject& arc) {
-                const float size = 2 * radius * unitsPerWorldUnit;
-                arc.SetLocalScale(1 / unitsPerWorldUnit);
-                arc.AddWith<Canvas>([](Canvas& canvas) {
-                    canvas.space = CanvasSpace::World;
-                    canvas.worldStage = DrawStage::Surface;
-                });
-                arc.GetOrAdd<WidgetRect>().SetSizeDelta({size, size});
-                ImageWidget& background = AddWedge(arc, "backgroundFill");
-                ImageWidget& progress = AddWedge(arc, "progressFill");
-                ImageWidget& main = AddWedge(arc, "mainFill");
-                const float edge = radius * unitsPerWorldUnit;
+                const WaterArc::Layers layers = WaterArc::Build(arc);
+                constexpr float edge = WaterArc::edge;
                 TextWidget& doubleTap =
-                    AddArcLabel(arc, "doubleTapText", MatchHudParts::Term("Txt_DoubleTap"), edge * 0.82f);
-                TextWidget& dash = AddArcLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), edge * 0.55f);
+                    WaterArc::AddLabel(arc, "doubleTapText", MatchHudParts::Term("Txt_DoubleTap"), edge * 0.82f);
+                TextWidget& dash = WaterArc::AddLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), edge * 0.55f);
                 doubleTap.Object().SetActive(false);
                 arc.AddWith<ActionBarView>([&](ActionBarView& bar) {
-                    bar.backgroundFill = background;
-                    bar.progressFill = progress;
-                    bar.mainFill = main;
+                    bar.backgroundFill = layers.background;
+                    bar.progressFill = layers.progress;
+                    bar.mainFill = layers.main;
                     bar.actionText = dash;
                     bar.doubleTapText = doubleTap;
                     bar.actionTextArc = edge * 0.55f;
