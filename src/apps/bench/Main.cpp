@@ -9,6 +9,7 @@
 #include "platform/base/TempFolder.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
 #include "platform/relay/RelayServer.h"
 #include "platform/relay/RelayTransport.h"
 #include "platform/render/Renderer.h"
@@ -77,12 +78,10 @@ void StepUntil(Engine& engine, Done done, const char* what) {
 
 // Presses a button of the real screens as a finger would.
 void Tap(Engine& engine, const char* name) {
-    SceneObject* widget = nullptr;
-    StepUntil(
-        engine, [&] { return (widget = WidgetQueries::FindShown(name)) && WidgetQueries::ReachablePoint(*widget); },
-        name);
+    std::optional<Vec2> point;
+    StepUntil(engine, [&] { return (point = WidgetQueries::PressablePoint(name)).has_value(); }, name);
     auto& input = Engine::Get<Input>();
-    input.QueueTap(*WidgetQueries::ReachablePoint(*widget));
+    input.QueueTap(*point);
     StepUntil(engine, [&] { return input.IsQueueEmpty(); }, name);
     engine.Step();
 }
@@ -97,6 +96,7 @@ float MatchTimeLeft() {
 void MeasureMatch() {
     TempFolder folder;
     Engine engine;
+    SeedGameRandom(1); // The same match every time, so that runs compare.
     auto& screen = Engine::Get<Screen>();
     screen.width = 540;
     screen.height = 960;

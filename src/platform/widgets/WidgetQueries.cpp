@@ -194,3 +194,8 @@ std::vector<std::string> Describe() {
 }
 
 } // namespace WidgetQueries
+
+std::optional<Vec2> WidgetQueries::PressablePoint(std::string_view pathEnd) {
+    const SceneObject* widget = FindVisible(pathEnd);
+    return widget && IsUsable(*widget) ? ReachablePoint(*widget) : std::nullopt;
+}

@@ -28,6 +28,9 @@ std::optional<Vec2> ScreenPoint(const SceneObject& widget);
 std::optional<Vec2> ReachablePoint(const SceneObject& widget);
 // False if the control that it is or belongs to is not usable.
 bool IsUsable(const SceneObject& widget);
+// Where a press reaches the topmost visible widget of that name and does something; nothing while there is none, or
+// it is covered or disabled. For programs that press the real screens as a finger would.
+std::optional<Vec2> PressablePoint(std::string_view pathEnd);
 // Of its text field, or else of the active texts at and below it, joined by blanks. Icons are left out.
 std::string TextOf(SceneObject& widget);
 

@@ -83,12 +83,8 @@ protected:
     }
 
     [[nodiscard]] bool TapWhenShown(std::string_view name) {
-        if (!RunUntil([&] { return WidgetQueries::FindShown(name) != nullptr; }, 10))
-            return false;
-        Step();
-        SceneObject* widget = WidgetQueries::FindShown(name);
-        const std::optional<Vec2> point = widget ? WidgetQueries::ReachablePoint(*widget) : std::nullopt;
-        if (!point || !WidgetQueries::IsUsable(*widget))
+        std::optional<Vec2> point;
+        if (!RunUntil([&] { return (point = WidgetQueries::PressablePoint(name)).has_value(); }, 10))
             return false;
         auto& input = Engine::Get<Input>();
         input.QueueTap(*point);
