@@ -30,7 +30,7 @@ void ActionBarView::ResetFill(float toAmount) {
 
 void ActionBarView::SetTarget(Handle<SceneObject> newTarget) {
     Object().SetParent({});
-    ArcMeter::SetTarget(std::move(newTarget));
+    ArcMeter::SetTarget(newTarget);
 }
 
 void ActionBarView::Show() {
