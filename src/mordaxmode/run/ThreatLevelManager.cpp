@@ -19,7 +19,7 @@ void ThreatLevelManager::Init(Handle<ThreatLevelView> view, int32_t startingThre
     }
     alerts = std::move(found);
 
-    threatLevelView = std::move(view);
+    threatLevelView = view;
     oldThreatLevel = threatLevel = startingThreatLevel;
     GameEvents::Receive<MordaxModeEvents::ThreatUpdate>().Subscribe(this, &ThreatLevelManager::OnThreatUpdated);
 }
