@@ -8,6 +8,10 @@
 #include "meta/challenges/DailyRewardConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
+#include "mordaxmode/run/SunkenChestConfig.h"
+#include "mordaxmode/run/SunkenChestRewardsConfig.h"
+#include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
+#include "mordaxmode/run/ThreatLevelsConfig.h"
 #include "platform/base/LogFile.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Device.h"
@@ -36,6 +40,10 @@ void StartGame(const GameStart& start) {
     MatchTables::Load();
     StageUnlocksConfig::Load();
     InitialPoolsConfig::Load();
+    ThreatLevelsConfig::Load();
+    ThreatLevelSpawnsConfig::Load();
+    SunkenChestConfig::Load();
+    SunkenChestRewardsConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();

@@ -1,5 +1,6 @@
 #include "meta/services/RewardedAdManager.h"
 
+#include "core/collections/WeightedPick.h"
 #include "core/settings/Prefs.h"
 #include "flow/config/GameConfig.h"
 #include "meta/progress/Progress.h"
@@ -50,19 +51,7 @@ float RewardedAdManager::BonusOnLastGain(std::string_view storedKey) const {
     return (ProgressionOf(gameConfig).rewardedScoreMult - 1) * static_cast<float>(Prefs::GetInt(storedKey));
 }
 
-// Drawn from 1 to the sum less 1, as every weighted pick of the game is, so the last prize has one chance fewer.
 int RewardedAdManager::DrawWeightedPrize() const {
-    if (weightedPrizes.empty())
-        return 0;
-    long long total = 0;
-    for (const WeightedPrize& prize : weightedPrizes)
-        total += prize.weight;
-    const int drawn = GameRandom().Int(1, static_cast<int>(std::clamp<long long>(total, 1, INT32_MAX)));
-    long long runningSum = 0;
-    for (const WeightedPrize& prize : weightedPrizes) {
-        runningSum += prize.weight;
-        if (runningSum >= drawn)
-            return prize.amount;
-    }
-    return 0;
+    const auto prize = PickWeighted(weightedPrizes, &WeightedPrize::weight);
+    return prize == weightedPrizes.end() ? 0 : prize->amount;
 }

@@ -56,11 +56,13 @@ void StageSelectView::Hide() {
 }
 
 void StageSelectView::Init() {
-    // A stored name that is no stage, from an older game or a damaged store, opens on the first stage.
+    // A stored name that is no stage (None included), from an older game or a damaged store, opens on the first
+    // stage.
     selectedStage = StageType::Corvale_Alt;
     if (Prefs::HasKey(selectedStageKey)) {
         const std::optional<StageType> stored = ParseEnum<StageType>(Prefs::GetString(selectedStageKey));
-        if (stored && *stored != StageType::Corvale && Prefs::HasKey("LobbyOnboardingComplete"))
+        if (stored && *stored != StageType::Corvale && *stored != StageType::None &&
+            Prefs::HasKey("LobbyOnboardingComplete"))
             selectedStage = *stored;
     }
     stages = config.stageSelectList;

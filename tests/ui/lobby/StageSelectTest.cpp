@@ -108,6 +108,7 @@ TEST_F(StageSelect, TheStoredStageIsOpenedOnlyOnceTheLobbyTutorialIsDone) {
     for (const Case& c :
          {Case{"Japan", true, StageType::Japan, 3}, Case{"Japan", false, StageType::Corvale_Alt, 0},
           Case{"Corvale", true, StageType::Corvale_Alt, 0}, Case{"Atlantis", true, StageType::Corvale_Alt, 0},
+          Case{"None", true, StageType::Corvale_Alt, 0},
           Case{"Corvale_Onboarding", true, StageType::Corvale_Onboarding, -1}}) {
         SCOPED_TRACE(c.stored);
         Restart();
