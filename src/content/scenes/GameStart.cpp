@@ -6,6 +6,7 @@
 #include "content/templates/MatchEntities.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/base/LogFile.h"
@@ -36,6 +37,7 @@ void StartGame(const GameStart& start) {
     MatchTables::Load();
     StageUnlocksConfig::Load();
     InitialPoolsConfig::Load();
+    SharkGrowthConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();
