@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Water.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
 #include "support/ReadableText.h"
@@ -150,6 +151,14 @@ TEST_P(MordaxScreensShot, EveryScreenOfARunReadsWhole) {
     view->timerView->ShowBonusTime(15, 5);
     view->powerUpScoreToast->SetActive(true);
     view->powerUpCoinToast->SetActive(true);
+    // The threat view's place: its message, and the first level full.
+    SceneObject& meter = *view->Object().FindChild("threatMeter");
+    for (TextWidget* text : meter.FindAllInChildren<TextWidget>(Inactive::Include))
+        if (text->Object().name == "messageText") {
+            text->text = "NEW THREAT!";
+            text->Object().SetActive(true);
+        }
+    meter.FindChild("levels")->Child(0).FindChild("fill0")->Get<ImageWidget>().fillAmount = 1;
     Look("hud-play");
     view->floatingToast->Hide();
     view->lastSecondsTxt->text = "4";
