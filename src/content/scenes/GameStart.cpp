@@ -4,6 +4,7 @@
 #include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/MatchEntities.h"
+#include "content/templates/StageLayouts.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
@@ -36,6 +37,7 @@ void StartGame(const GameStart& start) {
     MatchTables::Load();
     StageUnlocksConfig::Load();
     InitialPoolsConfig::Load();
+    StageLayouts::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();

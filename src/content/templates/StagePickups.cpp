@@ -1,0 +1,85 @@
+#include "content/templates/StagePickups.h"
+
+#include "content/models/BoatModels.h"
+#include "content/models/CoastModels.h"
+#include "content/models/StageModels.h"
+#include "content/templates/StageLayouts.h"
+#include "platform/base/Resettable.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <map>
+
+namespace {
+
+// How far the hurt box reaches past the body on each side, so that a shark in the water reaches what stands on the
+// shore, and how far the hitbox keeps inside the hurt box.
+constexpr float hurtMargin = 4, hitInset = 1;
+
+struct Model {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+};
+
+Model ModelOf(const PickupKind& kind) {
+    if (IsStageModel(kind.look))
+        return {StageModel(kind.look), MakeCoastMaterial()};
+    const BoatLook& boat = BoatLookNamed(kind.look);
+    return {MakeBoatModel(boat, 0).mesh, MakeBoatMaterial(boat)};
+}
+
+Template MakePickup(const std::string& name, const PickupKind& kind, bool isStatic) {
+    const Model model = ModelOf(kind);
+    const Vec3 size = model.mesh->bounds.Size() * kind.scale;
+    const Vec3 middle = model.mesh->bounds.center * kind.scale;
+    return {name, [model, size, middle, kind, isStatic](SceneObject& pickup) {
+                pickup.tag = kind.tag;
+                SceneObject& shape = pickup.AddChild("model");
+                shape.SetLocalScale(kind.scale);
+                shape.Add<MeshRenderer>(model.mesh, model.material);
+
+                BoxCollider& hurtBox = pickup.AddWith<BoxCollider>(
+                    [&](BoxCollider& box) {
+                        box.isTrigger = true;
+                        box.center = middle;
+                    },
+                    size + Vec3{2 * hurtMargin, hurtMargin, 2 * hurtMargin});
+                SceneObject& hit = pickup.AddChild("HitBox");
+                hit.tag = "HitBox";
+                hit.AddWith<BoxCollider>(
+                    [&](BoxCollider& box) {
+                        box.isTrigger = true;
+                        box.center = middle;
+                    },
+                    size + Vec3{2 * (hurtMargin - hitInset), hurtMargin - hitInset, 2 * (hurtMargin - hitInset)});
+                // Statics are solid where they stand; boats give way.
+                SceneObject& body = pickup.AddChild("body");
+                body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
+                body.SetActive(isStatic);
+                (void)hurtBox;
+            }};
+}
+
+} // namespace
+
+Template StagePickups::Named(std::string_view path) {
+    static Resettable<std::map<std::string, Template, std::less<>>> made;
+    if (const auto found = made->find(path); found != made->end())
+        return found->second;
+    const auto& boats = StageLayouts::Load().boats;
+    const auto boat = boats.find(std::string(path));
+    if (boat == boats.end())
+        return {};
+    Template pickup = MakePickup(boat->first, boat->second, false);
+    made->emplace(std::string(path), pickup);
+    return pickup;
+}
+
+Template StagePickups::Static(const std::string& kind) {
+    static Resettable<std::map<std::string, Template, std::less<>>> made;
+    if (const auto found = made->find(kind); found != made->end())
+        return found->second;
+    Template pickup = MakePickup(kind, StageLayouts::Load().kinds.at(kind), true);
+    made->emplace(kind, pickup);
+    return pickup;
+}
