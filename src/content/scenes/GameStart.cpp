@@ -7,6 +7,7 @@
 #include "content/templates/StageLayouts.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/base/LogFile.h"
@@ -38,6 +39,7 @@ void StartGame(const GameStart& start) {
     StageUnlocksConfig::Load();
     InitialPoolsConfig::Load();
     StageLayouts::Load();
+    SharkGrowthConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();
