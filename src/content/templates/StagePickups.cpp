@@ -3,10 +3,14 @@
 #include "content/models/BoatModels.h"
 #include "content/models/CoastModels.h"
 #include "content/models/StageModels.h"
+#include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
+#include "mordaxmode/actors/PickUp.h"
 #include "platform/base/Resettable.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/HapticsService.h"
+#include "ui/match/FollowCam.h"
 
 #include <map>
 
@@ -28,12 +32,26 @@ Model ModelOf(const PickupKind& kind) {
     return {MakeBoatModel(boat, 0).mesh, MakeBoatMaterial(boat)};
 }
 
-Template MakePickup(const std::string& name, const PickupKind& kind, bool isStatic) {
+// The bigger it is, the harder its fall shakes the camera and the hands.
+CameraShakeType ShakeFor(const PickupKind& kind) {
+    return kind.score >= 6000  ? CameraShakeType::Heavy
+           : kind.score >= 400 ? CameraShakeType::Medium
+                               : CameraShakeType::Light;
+}
+
+HapticType HapticFor(const PickupKind& kind) {
+    return kind.score >= 6000  ? HapticType::HeavyImpact
+           : kind.score >= 400 ? HapticType::MediumImpact
+                               : HapticType::LightImpact;
+}
+
+Template MakePickup(const std::string& name, const PickupKind& kind, PickupType type) {
     const Model model = ModelOf(kind);
     const Vec3 size = model.mesh->bounds.Size() * kind.scale;
     const Vec3 middle = model.mesh->bounds.center * kind.scale;
-    return {name, [model, size, middle, kind, isStatic](SceneObject& pickup) {
+    return {name, [model, size, middle, kind, type](SceneObject& pickup) {
                 pickup.tag = kind.tag;
+                pickup.SetLayer(RunLayers::hurtBox);
                 SceneObject& shape = pickup.AddChild("model");
                 shape.SetLocalScale(kind.scale);
                 shape.Add<MeshRenderer>(model.mesh, model.material);
@@ -46,17 +64,34 @@ Template MakePickup(const std::string& name, const PickupKind& kind, bool isStat
                     size + Vec3{2 * hurtMargin, hurtMargin, 2 * hurtMargin});
                 SceneObject& hit = pickup.AddChild("HitBox");
                 hit.tag = "HitBox";
-                hit.AddWith<BoxCollider>(
+                hit.SetLayer(RunLayers::hitBox);
+                BoxCollider& hitBox = hit.AddWith<BoxCollider>(
                     [&](BoxCollider& box) {
                         box.isTrigger = true;
                         box.center = middle;
                     },
                     size + Vec3{2 * (hurtMargin - hitInset), hurtMargin - hitInset, 2 * (hurtMargin - hitInset)});
-                // Statics are solid where they stand; boats give way.
                 SceneObject& body = pickup.AddChild("body");
-                body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
-                body.SetActive(isStatic);
-                (void)hurtBox;
+                body.SetLayer(RunLayers::solidBody);
+                BoxCollider& solid = body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
+
+                pickup.AddWith<PickUp>([&](PickUp& bitten) {
+                    bitten.hurtBoxCol = hurtBox;
+                    bitten.hitBoxCol = hitBox;
+                    bitten.collisionCol = solid;
+                    bitten.pickupType = type;
+                    bitten.levelRequirement = kind.levelRequirement;
+                    bitten.score = kind.score;
+                    bitten.startingHealth = kind.startingHealth;
+                    bitten.completionWeight = kind.completionWeight;
+                    // What stands on the shore is solid; boats give way.
+                    bitten.isSolid = type == PickupType::Static;
+                    bitten.isLungeable = true;
+                    bitten.onDamageHaptic = HapticType::LightImpact;
+                    bitten.onDeathHaptic = HapticFor(kind);
+                    bitten.camShakeOnDeath = true;
+                    bitten.shakeForDeath = ShakeFor(kind);
+                });
             }};
 }
 
@@ -70,7 +105,7 @@ Template StagePickups::Named(std::string_view path) {
     const auto boat = boats.find(std::string(path));
     if (boat == boats.end())
         return {};
-    Template pickup = MakePickup(boat->first, boat->second, false);
+    Template pickup = MakePickup(boat->first, boat->second, PickupType::Boat);
     made->emplace(std::string(path), pickup);
     return pickup;
 }
@@ -79,7 +114,7 @@ Template StagePickups::Static(const std::string& kind) {
     static Resettable<std::map<std::string, Template, std::less<>>> made;
     if (const auto found = made->find(kind); found != made->end())
         return found->second;
-    Template pickup = MakePickup(kind, StageLayouts::Load().kinds.at(kind), true);
+    Template pickup = MakePickup(kind, StageLayouts::Load().kinds.at(kind), PickupType::Static);
     made->emplace(kind, pickup);
     return pickup;
 }

@@ -2,6 +2,7 @@
 
 #include "content/models/StageLand.h"
 #include "content/templates/NamedTemplates.h"
+#include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
 #include "content/templates/StageMood.h"
 #include "content/templates/StagePickups.h"
@@ -127,6 +128,7 @@ Template MakeStage(StageType stage) {
 
     return {Stages::SceneName(stage), [made](SceneObject& root) {
                 SceneObject& sea = root.AddChild("water");
+                sea.SetLayer(RunLayers::water);
                 Water& water = sea.Add<Water>();
                 water.AddCoast(made->shape.coast);
                 for (const auto& island : made->shape.islands)
@@ -137,7 +139,9 @@ Template MakeStage(StageType stage) {
                 SceneObject& land = root.AddChild("land");
                 for (size_t i = 0; i < made->land.pieces.size(); ++i)
                     land.AddChild(fmt::format("piece{}", i)).Add<MeshRenderer>(made->land.pieces[i], made->material);
-                land.AddChild("shore").Add<MeshCollider>(made->land.shoreWalls);
+                SceneObject& shore = land.AddChild("shore");
+                shore.SetLayer(RunLayers::land);
+                shore.Add<MeshCollider>(made->land.shoreWalls);
 
                 root.AddChild("navigation").AddWith<NavigationMesh>([&](NavigationMesh& navigation) {
                     Triangles water;

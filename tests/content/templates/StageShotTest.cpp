@@ -1,5 +1,7 @@
 #include "content/templates/StageLayouts.h"
 #include "content/templates/Stages.h"
+#include "mordaxmode/actors/PickUp.h"
+#include "mordaxmode/run/GameEvents.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -26,7 +28,10 @@ protected:
         camera = &SceneObject::Create("Camera");
         camera->tag = Camera::mainTag;
         camera->Add<Camera>().fieldOfView = 80;
+        GameEvents::Init();
     }
+
+    void TearDown() override { GameEvents::Dispose(); }
 
     std::shared_ptr<Texture> Shoot(const std::string& name) {
         Step();
@@ -59,6 +64,8 @@ TEST_F(StageShots, EveryStageFromAboveAndFromItsStart) {
         Shoot("stage-" + EnumName(stage) + "-play");
         EXPECT_LT(renderer->LastFrame().triangles, 40000) << "the budget of what is in view";
         Destroy(&made);
+        for (PickUp* pickup : Scenes::FindAll<PickUp>())
+            Destroy(&pickup->Object());
         Step();
     }
     Logged("has no template named");

@@ -1,7 +1,10 @@
 #include "content/templates/Stages.h"
 #include "content/models/StageLand.h"
+#include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
 #include "content/templates/StagePickups.h"
+#include "mordaxmode/actors/PickUp.h"
+#include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MapReferences.h"
 #include "platform/data/DataFile.h"
 #include "platform/navigation/Navigation.h"
@@ -26,6 +29,10 @@ const std::string swimmer = "run/pickups/Swimmer";
 
 class RunStages : public EngineTest {
 protected:
+    // The run opens its bus before its stage comes in.
+    RunStages() { GameEvents::Init(); }
+    ~RunStages() override { GameEvents::Dispose(); }
+
     static std::vector<StageType> Playable() {
         std::vector<StageType> stages;
         for (const StageType stage : EnumValues<StageType>())
@@ -43,6 +50,22 @@ protected:
         SceneObject& made = Stages::Of(stage).Instantiate();
         Step();
         return made;
+    }
+
+    // The pickups leave the stage's object as they wake.
+    static std::vector<PickUp*> PickUpsOf(PickupType type) {
+        std::vector<PickUp*> found;
+        for (PickUp* pickup : Scenes::FindAll<PickUp>())
+            if (pickup->pickupType == type)
+                found.push_back(pickup);
+        return found;
+    }
+
+    void TearDownStage(SceneObject& made) {
+        Destroy(&made);
+        for (PickUp* pickup : Scenes::FindAll<PickUp>())
+            Destroy(&pickup->Object());
+        Step();
     }
 
     // Whether the navigation reaches within `reach` of the box's outline on the water.
@@ -63,6 +86,7 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
     for (const StageType stage : Playable()) {
         SCOPED_TRACE(EnumName(stage));
         const StageShape shape = ShapeOf(stage);
+        Physics::SetLayerTable(RunLayers::Table());
         SceneObject& made = Build(stage);
         const LayerMask shore = MaskOf(made.FindChild("shore")->Layer());
 
@@ -90,13 +114,22 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
             EXPECT_FALSE(trail->IsActiveSelf()) << "trails start dark";
 
         // Every static pickup can be bitten from the water: its hurt box reaches the open water, and holds its hitbox.
-        SceneObject& statics = *made.FindChild("statics");
-        ASSERT_GE(statics.ChildCount(), 4);
-        for (int i = 0; i < statics.ChildCount(); ++i) {
-            SceneObject& pickup = statics.Child(i);
+        const std::vector<PickUp*> statics = PickUpsOf(PickupType::Static);
+        ASSERT_GE(statics.size(), 4u);
+        for (PickUp* bitten : statics) {
+            SceneObject& pickup = bitten->Object();
             const Bounds hurt = pickup.Get<BoxCollider>().WorldBounds();
             EXPECT_TRUE(ReachesBox(hurt, biteReach))
                 << pickup.Path() << " at " << pickup.Position().x << ", " << pickup.Position().z;
+            // The lunge's ray from the nearest open water meets the pickup before the shore.
+            const auto water = Navigation::NearestPoint(hurt.center.WithY(0), 80);
+            if (water && !hurt.Contains(water->WithY(hurt.center.y))) {
+                const Vec3 toward = (hurt.center.WithY(1) - water->WithY(1)).Normalized();
+                const auto met = Physics::CastRay(water->WithY(1), toward, 200);
+                ASSERT_TRUE(met) << pickup.Path();
+                EXPECT_TRUE(met->collider->Object().IsWithin(pickup))
+                    << pickup.Path() << " is behind " << met->collider->Object().Path();
+            }
             const Bounds hit = pickup.FindChild("HitBox")->Get<BoxCollider>().WorldBounds();
             EXPECT_TRUE(hurt.Contains(hit.Min()) && hurt.Contains(hit.Max())) << pickup.Path();
             EXPECT_EQ(pickup.FindChild("HitBox")->tag, "HitBox");
@@ -112,11 +145,11 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
                 << standing.name << " at " << standing.at.x << ", " << standing.at.y;
             EXPECT_TRUE(Navigation::NearestPoint({standing.at.x, 0, standing.at.y}, 3)) << standing.name;
         }
-        for (const StandingPlacement& standing : layout.standing)
-            if (standing.name != swimmer)
-                EXPECT_TRUE(StagePickups::Named(standing.name)) << standing.name;
-        Destroy(&made);
-        Step();
+        const auto boats = std::ranges::count_if(layout.standing, [](const StandingPlacement& standing) {
+            return StagePickups::Named(standing.name) != Template{};
+        });
+        EXPECT_EQ(static_cast<long>(PickUpsOf(PickupType::Boat).size()), boats) << "every boat stands in the water";
+        TearDownStage(made);
     }
     Logged("has no template named"); // The swimmers' template is not everywhere yet.
 }
@@ -160,6 +193,8 @@ TEST_F(RunStages, TheTutorialLeadsToSwimmersThenItsPierThenItsBuilding) {
     const std::vector<SceneObject*> buildings = Scenes::FindAllByTag("Building");
     ASSERT_EQ(piers.size(), 1u) << "one pier, so that the tutorial's is the one that falls";
     ASSERT_EQ(buildings.size(), 1u);
+    EXPECT_EQ(piers[0]->Get<PickUp>().levelRequirement, 1);
+    EXPECT_EQ(buildings[0]->Get<PickUp>().levelRequirement, 2);
     const StaticPlacement& pier = *std::ranges::find(
         cove.statics, "Pier", [&](const StaticPlacement& placement) { return layouts.KindOf(placement).tag; });
     const StaticPlacement& building = *std::ranges::find(
