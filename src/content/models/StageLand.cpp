@@ -11,8 +11,8 @@ namespace {
 using Prop = CoastLook::Prop;
 
 // The land's grid: fine enough for a shore that reads as rounded, coarse enough for the triangle budget.
-constexpr float cell = 8;
-constexpr int cellsPerPiece = 16;
+constexpr float cell = 6;
+constexpr int cellsPerPiece = 20;
 // Ahead of the shore the ground drops under the sea as the arena's coast does, so that the two look alike.
 constexpr float underwaterReach = 6, underwaterDepth = 4;
 constexpr float wallBottom = -10, wallTop = 40;
@@ -93,7 +93,7 @@ const std::vector<StageLook> looks{
                         {34, 3.2f, Color::Hex(0x8FCB5A)},
                         {400, 6, Color::Hex(0x6FB44A)}},
               .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
-              .propsPer100 = 9},
+              .propsPer100 = 14},
      .shallowColor = Color::Hex(0x4FE3D8),
      .deepSeaColor = Color::Hex(0x0F7FD6)},
     // A sheltered cove under low grey rocks, sand at their feet.
@@ -105,7 +105,7 @@ const std::vector<StageLook> looks{
                         {30, 10, Color::Hex(0x82BF55)},
                         {400, 12, Color::Hex(0x6AAE48)}},
               .props = {Prop::Palm, Prop::Palm, Prop::Rock, Prop::Rock, Prop::Pine},
-              .propsPer100 = 8},
+              .propsPer100 = 12},
      .shallowColor = Color::Hex(0x5BE8D6),
      .deepSeaColor = Color::Hex(0x1A8FD8)},
     // Pale stone quays and dry hills of olive green, whitewashed houses and cypresses.
@@ -115,7 +115,7 @@ const std::vector<StageLook> looks{
                         {20, 5, Color::Hex(0xC9B98F)},
                         {400, 9, Color::Hex(0x9EAE62)}},
               .props = {Prop::WhiteHouse, Prop::WhiteHouse, Prop::WhiteHouse, Prop::Cypress, Prop::Cypress, Prop::Rock},
-              .propsPer100 = 10},
+              .propsPer100 = 16},
      .shallowColor = Color::Hex(0x3FD0E0),
      .deepSeaColor = Color::Hex(0x0A5FC4)},
     // Black rocks, moss and pines, with cherry trees in bloom.
@@ -125,7 +125,7 @@ const std::vector<StageLook> looks{
                         {14, 5, Color::Hex(0x7DAA5A)},
                         {400, 8, Color::Hex(0x5E9A4A)}},
               .props = {Prop::Blossom, Prop::Blossom, Prop::Blossom, Prop::Pine, Prop::Pine, Prop::Rock},
-              .propsPer100 = 11},
+              .propsPer100 = 15},
      .shallowColor = Color::Hex(0x46D6C2),
      .deepSeaColor = Color::Hex(0x13739E)},
 };
@@ -268,6 +268,24 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
                              {.position = standing, .rotation = Quat::Euler(0, turn, 0)});
             }
         }
+    }
+
+    // And over the hills behind, thinning out with the distance from the water.
+    const Vec3 size = land.extent.Size();
+    const int scattered = static_cast<int>(size.x * size.z / 900 * look.land.propsPer100 / 10);
+    for (int prop = 0; prop < scattered; ++prop) {
+        const Vec2 spot{corner.x + random.Float(0, size.x), corner.z + random.Float(0, size.z)};
+        const Prop kind = random.Pick(look.land.props);
+        const float turn = random.Float(0, 360);
+        const float inland = shape.DistanceInland(spot);
+        if (inland < edge.reach + 6 || random.Float(0, 1) > 1 - inland / 260)
+            continue;
+        if (std::ranges::any_of(keepClear,
+                                [&](const ClearSpot& clear) { return Distance(clear.at, spot) < clear.radius; }))
+            continue;
+        AddCoastProp(pieceAt(spot.x, spot.y), kind, random,
+                     {.position = {spot.x, GroundHeight(look, shape, spot) - 0.3f, spot.y},
+                      .rotation = Quat::Euler(0, turn, 0)});
     }
 
     for (auto& mesh : meshes) {
