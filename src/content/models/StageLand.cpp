@@ -81,6 +81,11 @@ Color ColorAt(const CoastLook& look, float inland) {
     return look.slope.back().color;
 }
 
+// Where a square grid keeps a row's column, row by row.
+size_t GridIndex(int row, int column, int width) {
+    return (static_cast<size_t>(row) * static_cast<size_t>(width)) + static_cast<size_t>(column);
+}
+
 // A compass turn that faces along (x, z).
 float TurnToward(Vec2 direction) {
     return Degrees(std::atan2(direction.x, direction.y));
@@ -187,19 +192,19 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
     const auto pieceAt = [&](float x, float z) -> Mesh& {
         const int column = std::clamp(static_cast<int>((x - corner.x) / (cell * cellsPerPiece)), 0, pieces - 1);
         const int row = std::clamp(static_cast<int>((z - corner.z) / (cell * cellsPerPiece)), 0, pieces - 1);
-        return *meshes[static_cast<size_t>(row * pieces + column)];
+        return *meshes[GridIndex(row, column, pieces)];
     };
 
     // The ground as a grid of heights; well inland each corner wavers, as faceted hills do.
     const int corners = cells + 1;
-    std::vector<Vec3> grid(static_cast<size_t>(corners * corners));
+    std::vector<Vec3> grid(GridIndex(corners, 0, corners));
     std::vector<float> inlandOf(grid.size());
     for (int row = 0; row < corners; ++row) {
         for (int column = 0; column < corners; ++column) {
             const Vec2 at{corner.x + static_cast<float>(column) * cell, corner.z + static_cast<float>(row) * cell};
             const float inland = shape.DistanceInland(at);
             const float waver = inland > 40 ? random.Float(-1.2f, 1.2f) : 0;
-            const auto index = static_cast<size_t>(row * corners + column);
+            const size_t index = GridIndex(row, column, corners);
             grid[index] = {at.x, HeightAt(look.land, inland) + waver, at.y};
             inlandOf[index] = inland;
         }
@@ -215,7 +220,7 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
     };
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
-            const auto at = [&](int dz, int dx) { return static_cast<size_t>((row + dz) * corners + column + dx); };
+            const auto at = [&](int dz, int dx) { return GridIndex(row + dz, column + dx, corners); };
             const std::array<size_t, 4> quad{at(0, 0), at(0, 1), at(1, 1), at(1, 0)};
             float highest = -underwaterDepth, inland = 0;
             for (const size_t index : quad) {
