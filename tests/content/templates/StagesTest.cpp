@@ -1,5 +1,6 @@
 #include "content/templates/Stages.h"
 #include "content/models/StageLand.h"
+#include "content/scenes/StageScenes.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
 #include "content/templates/StagePickups.h"
@@ -224,6 +225,21 @@ TEST_F(RunStages, TheTutorialLeadsToSwimmersThenItsPierThenItsBuilding) {
     for (const StandingPlacement& standing : cove.standing)
         if (standing.name != swimmer)
             EXPECT_LE(layouts.boats.at(standing.name).levelRequirement, 1) << standing.name;
+    Logged("has no template named");
+}
+
+TEST_F(RunStages, EachSceneComesInBesideTheRunWithItsReferences) {
+    RegisterStageScenes();
+    for (const StageType stage : {StageType::Japan, StageType::Corvale_Onboarding}) {
+        bool isIn = false;
+        Scenes::LoadAdditive("MM_" + EnumName(stage), [&] { isIn = true; });
+        Step();
+        ASSERT_TRUE(isIn);
+        EXPECT_TRUE(Scenes::IsLoaded("MM_" + EnumName(stage)));
+        EXPECT_EQ(Scenes::FindAll<MapReferences>().size(), 1u) << "one for the run manager to find";
+        EXPECT_EQ(Scenes::FindAll<NavigationMesh>().size(), 1u);
+        TearDownStage(*Scenes::FindByName("MM_" + EnumName(stage)));
+    }
     Logged("has no template named");
 }
 
