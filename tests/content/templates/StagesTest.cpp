@@ -134,6 +134,14 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
             const Bounds hit = pickup.FindChild("HitBox")->Get<BoxCollider>().WorldBounds();
             EXPECT_TRUE(hurt.Contains(hit.Min()) && hurt.Contains(hit.Max())) << pickup.Path();
             EXPECT_EQ(pickup.FindChild("HitBox")->tag, "HitBox");
+            // Each stands on its own ground.
+            const Bounds body = pickup.FindChild("body")->Get<BoxCollider>().WorldBounds();
+            for (PickUp* other : statics) {
+                const Bounds theirs = other->Object().FindChild("body")->Get<BoxCollider>().WorldBounds();
+                const bool overlaps = body.Min().x < theirs.Max().x && theirs.Min().x < body.Max().x &&
+                                      body.Min().z < theirs.Max().z && theirs.Min().z < body.Max().z;
+                EXPECT_TRUE(other == bitten || !overlaps) << pickup.Path() << " stands in " << other->Object().Path();
+            }
         }
 
         // It starts with swimmers and boats in the water, since the spawners add only one a second.
