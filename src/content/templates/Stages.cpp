@@ -22,8 +22,10 @@ namespace {
 
 // Statics keep the scenery this far off, beyond their own size.
 constexpr float propRoom = 26;
-// Between the chevrons of a trail.
-constexpr float trailStep = 9;
+// Between the arrowheads of a trail.
+constexpr float trailStep = 12;
+// Above the swell, which would otherwise hide parts of them.
+constexpr float trailHeight = 1.6f;
 
 Vec3 OnWater(Vec2 at) {
     return {at.x, 0, at.y};
@@ -33,11 +35,10 @@ Quat Turned(float degrees) {
     return Quat::Euler(0, degrees, 0);
 }
 
-// Glowing chevrons that float along the trail's points and point the way.
+// Glowing arrowheads that float along the trail's points and point the way.
 std::shared_ptr<Mesh> MakeTrailMesh(const std::vector<Vec2>& points) {
     auto mesh = std::make_shared<Mesh>();
-    const std::array<Vec2, 6> chevron{
-        {{0, 2.2f}, {2.6f, -0.6f}, {1.6f, -1.4f}, {0, 0.4f}, {-1.6f, -1.4f}, {-2.6f, -0.6f}}};
+    const std::array<Vec2, 3> arrowhead{{{0, 4}, {3.6f, -1.6f}, {-3.6f, -1.6f}}};
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec2 from = points[i], to = points[i + 1];
         const float length = Distance(from, to);
@@ -45,13 +46,14 @@ std::shared_ptr<Mesh> MakeTrailMesh(const std::vector<Vec2>& points) {
         const float yaw = Degrees(std::atan2(along.x, along.y));
         for (float travelled = i == 0 ? trailStep : 0; travelled < length; travelled += trailStep) {
             const Vec2 at = from + along * travelled;
-            AddSlab(*mesh, chevron, 0.3f, {.color = Color::Hex(0xFFE45C), .glow = 255},
-                    {.position = {at.x, 0.5f, at.y}, .rotation = Turned(yaw) * Quat::Euler(90, 0, 0)});
+            AddSlab(*mesh, arrowhead, 0.3f, {.color = Color::Hex(0xFFE45C), .glow = 255},
+                    {.position = {at.x, trailHeight, at.y}, .rotation = Turned(yaw) * Quat::Euler(-90, 0, 0)});
         }
     }
     // A ring where it ends.
     const Vec2 end = points.back();
-    AddTorus(*mesh, 6, 0.6f, 16, 4, {.color = Color::Hex(0xFFE45C), .glow = 255}, {.position = {end.x, 0.5f, end.y}});
+    AddTorus(*mesh, 6, 0.6f, 16, 4, {.color = Color::Hex(0xFFE45C), .glow = 255},
+             {.position = {end.x, trailHeight, end.y}});
     mesh->FitBounds();
     return mesh;
 }
