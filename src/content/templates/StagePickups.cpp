@@ -6,6 +6,7 @@
 #include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
 #include "mordaxmode/actors/PickUp.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Resettable.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -32,6 +33,19 @@ Model ModelOf(const PickupKind& kind) {
     return {MakeBoatModel(boat, 0).mesh, MakeBoatMaterial(boat)};
 }
 
+// A bite shakes it; a boat rides the swell meanwhile.
+SharedAnimatorGraph Reactions(bool isBoat) {
+    const AnimationClip shaken = AnimationClip().Turn("model", Vec3Curve::Shake(0.35f, {0, 6, 4}));
+    AnimatorGraph graph;
+    graph.State("Idle").State("Damaged", shaken, {.next = "Idle"});
+    if (isBoat)
+        graph.Always(AnimationClip()
+                         .Move("model", Vec3Curve::Wave(2.1f, {0, 0.3f, 0}))
+                         .Turn("model", Vec3Curve::Wave(2.8f, {2, 0, 3}))
+                         .Loop());
+    return graph.Share();
+}
+
 // The bigger it is, the harder its fall shakes the camera and the hands.
 CameraShakeType ShakeFor(const PickupKind& kind) {
     return kind.score >= 6000  ? CameraShakeType::Heavy
@@ -49,7 +63,8 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
     const Model model = ModelOf(kind);
     const Vec3 size = model.mesh->bounds.Size() * kind.scale;
     const Vec3 middle = model.mesh->bounds.center * kind.scale;
-    return {name, [model, size, middle, kind, type](SceneObject& pickup) {
+    const SharedAnimatorGraph reactions = Reactions(type == PickupType::Boat);
+    return {name, [model, size, middle, kind, type, reactions](SceneObject& pickup) {
                 pickup.tag = kind.tag;
                 pickup.SetLayer(RunLayers::hurtBox);
                 SceneObject& shape = pickup.AddChild("model");
@@ -75,7 +90,9 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
                 body.SetLayer(RunLayers::solidBody);
                 BoxCollider& solid = body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
 
+                Animator& animator = pickup.Add<Animator>(reactions);
                 pickup.AddWith<PickUp>([&](PickUp& bitten) {
+                    bitten.animator = animator;
                     bitten.hurtBoxCol = hurtBox;
                     bitten.hitBoxCol = hitBox;
                     bitten.collisionCol = solid;

@@ -236,6 +236,36 @@ TEST_F(RunStages, TheTutorialLeadsToSwimmersThenItsPierThenItsBuilding) {
     Logged("has no template named");
 }
 
+TEST_F(RunStages, TheStaticsCountTowardDestructionAndFallToBitesForTheirScore) {
+    int32_t counted = 0;
+    GameEvents::Receive<MordaxModeEvents::CountStaticWeight>().Subscribe(
+        [&](const MordaxModeEvents::CountStaticWeight& record) { counted += record.weight; });
+    std::vector<int32_t> scores, requirements;
+    GameEvents::Receive<GameEvents::ScoreUpdate>().Subscribe(
+        [&](const GameEvents::ScoreUpdate& record) { scores.push_back(record.score); });
+    GameEvents::Receive<GameEvents::Death>().Subscribe(
+        [&](const GameEvents::Death& record) { requirements.push_back(record.LevelRequirement); });
+
+    const StageLayouts& layouts = StageLayouts::Load();
+    const StageLayout& cove = layouts.Of(StageType::Corvale_Onboarding);
+    Build(StageType::Corvale_Onboarding);
+    int32_t weights = 0;
+    for (const StaticPlacement& placement : cove.statics)
+        weights += layouts.KindOf(placement).completionWeight;
+    EXPECT_EQ(counted, weights) << "all of the stage's destruction is there to be done";
+    EXPECT_GT(weights, 0);
+
+    PickUp& pier = Scenes::FindByTag("Pier")->Get<PickUp>();
+    const int32_t health = pier.currentHealth;
+    pier.ApplyDamage(health - 1);
+    EXPECT_TRUE(pier.Object().IsActive()) << "a bite short of its health leaves it standing";
+    pier.ApplyDamage(1);
+    EXPECT_FALSE(pier.Object().IsActive());
+    EXPECT_THAT(scores, testing::ElementsAre(500));
+    EXPECT_THAT(requirements, testing::ElementsAre(1));
+    Logged("has no template named");
+}
+
 TEST_F(RunStages, EachSceneComesInBesideTheRunWithItsReferences) {
     RegisterStageScenes();
     for (const StageType stage : {StageType::Japan, StageType::Corvale_Onboarding}) {
