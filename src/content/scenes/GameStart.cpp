@@ -4,8 +4,10 @@
 #include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/MatchEntities.h"
+#include "content/templates/StageLayouts.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
@@ -44,6 +46,8 @@ void StartGame(const GameStart& start) {
     ThreatLevelSpawnsConfig::Load();
     SunkenChestConfig::Load();
     SunkenChestRewardsConfig::Load();
+    StageLayouts::Load();
+    SharkGrowthConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();

@@ -2,6 +2,7 @@
 
 #include "content/templates/Arenas.h"
 #include "content/templates/SkinTemplates.h"
+#include "content/templates/StagePickups.h"
 #include "content/templates/WreckTemplates.h"
 
 Template NamedTemplate(std::string_view path) {
@@ -9,5 +10,8 @@ Template NamedTemplate(std::string_view path) {
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))
         return Arenas::Named(path);
+    if (path.starts_with(StagePickups::folder))
+        if (Template boat = StagePickups::Named(path))
+            return boat;
     return SkinTemplates::Named(path);
 }
