@@ -39,6 +39,8 @@ Routine Player::StartRoutine() {
     if (!growthInfo || !(currSharkInfo = growthInfo->GetLevelInfo(growthPoints)))
         throw std::logic_error("the shark's level table has no row for " + std::to_string(growthPoints) + " points");
     currentHealth = currSharkInfo->baseHealth;
+    // It sets off at the level's speed rather than from a standstill.
+    movControls.currSpeed = static_cast<float>(currSharkInfo->baseSpeed);
     if (healthBarView)
         healthBarView->ResetFill(1);
     actionPoints = std::make_unique<ActionPoints>();
