@@ -3,8 +3,8 @@
 #include "mordaxmode/actors/PickupType.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/scene/Component.h"
-#include "platform/services/HapticsService.h"
 #include "platform/scene/Template.h"
+#include "platform/services/HapticsService.h"
 
 #include <cstdint>
 #include <string>

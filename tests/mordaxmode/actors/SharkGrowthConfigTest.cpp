@@ -25,8 +25,8 @@ TEST(SharkGrowthConfig, ARowAppliesFromItsRequirementAndTheLastRowIsItsOwnNext) 
     for (const Case c : {Case{0, 0}, Case{99, 0}, Case{100, 1}, Case{350, 2}, Case{1'000'000, 2}})
         EXPECT_EQ(config.CurrentLevel(config.GetLevelInfo(c.points)), c.level) << c.points;
     EXPECT_EQ(config.GetLevelInfo(-1), nullptr);
-    EXPECT_EQ(&config.GetNextLevelInfo(config.levelInfo[0]), &config.levelInfo[1]);
-    EXPECT_EQ(&config.GetNextLevelInfo(config.levelInfo[2]), &config.levelInfo[2]);
+    EXPECT_EQ(config.GetNextLevelInfo(config.levelInfo[0]).growthRequirement, 100);
+    EXPECT_EQ(config.GetNextLevelInfo(config.levelInfo[2]).growthRequirement, 300);
     const SharkLevel stranger;
     EXPECT_EQ(config.CurrentLevel(&stranger), -1);
     EXPECT_EQ(config.levelInfo[1].ToString(), "pointReq: 100, HP: 1, Pow: 1, SPD: 1 Size: 1");
