@@ -75,7 +75,7 @@ void BuildSkin(SceneObject& root, const SharkLook& look, const std::shared_ptr<M
         spray.gravity = 6;
         spray.endsInWater = true;
         spray.lifetime = {0.3f, 0.55f};
-        spray.size = {0.25f, 0.5f};
+        spray.size = {0.1f, 0.22f};
         spray.endSize = 0.3f;
         spray.startColor = Color::white;
         spray.tints = {Color::white, Color::Hex(0xBFEFFF), look.colors.belly};
@@ -99,7 +99,7 @@ struct Bars {
 };
 
 Bars AddBars(SceneObject& holder) {
-    SceneObject& placer = holder.AddChild("bars", {.position = {0, 8, 0}});
+    SceneObject& placer = holder.AddChild("bars", {.position = {0, 11, 0}});
     SceneObject& canvas = EntityParts::AddFloatingCanvas(placer, "barCanvas", {320, 90});
     Bars bars;
     bars.health = &AddBar(canvas, "healthBarView", {240, 30}, Color::Hex(0x54D64A));
