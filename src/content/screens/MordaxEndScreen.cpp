@@ -122,11 +122,11 @@ void AddPlanks(SceneObject& root, Animator*& planks) {
 }
 
 GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
-    SceneObject& root = AddRect(canvas, "gameEndView", {}).Stretch().Object();
+    SceneObject& root = canvas.AddChild("gameEndView").Add<WidgetRect>().Stretch().Object();
     Animator* planks = nullptr;
     AddPlanks(root, planks);
 
-    SceneObject& screen = AddRect(root, "screen", {}).Stretch().Object();
+    SceneObject& screen = root.AddChild("screen").Add<WidgetRect>().Stretch().Object();
     AddBackdrop(screen);
     ImageWidget& panel = AddPanel(screen, "panel", panelSize);
     StackLayout& column = AddColumn(panel.Object(), "column", theme.spacing / 2);
@@ -137,11 +137,11 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
     TextWidget& heading = AddHudText(top, "heading", Term("Txt_Score"), theme.labelSize, {600, 70});
     heading.Rectangle().Pin(Anchor::top);
     heading.color = theme.mutedText;
-    TextWidget& score = AddTitle(top, "scoreText", "0", {600, 160});
-    score.Rectangle().Pin(Anchor::center, {0, -10});
+    TextWidget& score = AddTitle(top, "scoreText", "0", {600, 170});
+    score.Rectangle().Pin(Anchor::bottom);
     score.color = theme.mainAction;
     SceneObject& glow = AddRoundedImage(top, "glowNewHighScore", gold.WithAlpha(0.25f), 80).Object();
-    glow.Get<WidgetRect>().Pin(Anchor::center, {0, -10}).SetSize({640, 170});
+    glow.Get<WidgetRect>().Pin(Anchor::bottom).SetSize({640, 170});
     glow.SetSiblingIndex(0);
     glow.SetActive(false);
     TextWidget& star = AddIcon(top, "star", Icons::star, 110);
@@ -159,6 +159,7 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
     TextWidget& destruction =
         AddFigure(eaten.Object(), "destructionPercentText", Icons::building, theme.mainAction, Term("Txt_Destruction"));
     BarView& destructionBar = AddBar(column.Object(), "destructionSlider", {700, 40}, alarm);
+    destructionBar.Show();
 
     // One star for each threat level, filled as far as the run went.
     StackLayout& threat = AddRow(column.Object(), "threatLevelStars", 16);
@@ -216,7 +217,7 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
             .Share();
     Animator& buttonAnimator = buttons.Add<Animator>(buttonRows);
 
-    ViewTransitionEvents& transition = AddPopTransition(screen);
+    ViewTransitionEvents& transition = AddPopTransition(screen, &panel.Object());
     screen.SetActive(false);
     AddSoundOnWake(screen, Sound::Banner);
     return root.AddWith<GameEndView>([&](GameEndView& view) {
@@ -240,9 +241,9 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
 }
 
 StatsView& AddStats(SceneObject& canvas) {
-    SceneObject& root = AddRect(canvas, "statsView", {}).Stretch().Object();
+    SceneObject& root = canvas.AddChild("statsView").Add<WidgetRect>().Stretch().Object();
     AddBackdrop(root);
-    ImageWidget& panel = AddPanel(root, "panel", {960, 1380});
+    ImageWidget& panel = AddPanel(root, "panel", {960, 1420});
     StackLayout& column = AddColumn(panel.Object(), "column", theme.spacing);
     column.Rectangle().Stretch(Insets::Sides(theme.padding, theme.padding));
 
@@ -255,10 +256,10 @@ StatsView& AddStats(SceneObject& canvas) {
         frame.Object().AddChild("background").Add<WidgetRect>().Stretch(Insets::All(12)).Object().Add<ImageWidget>();
 
     StackLayout& records = AddRow(column.Object(), "records", theme.spacing);
-    records.Rectangle().SetSize({0, 200});
-    const auto addRecord = [&](std::string name, const char* icon, std::string heading) -> StackLayout& {
+    records.Rectangle().SetSize({0, 240});
+    const auto addRecord = [&](const std::string& name, const char* icon, std::string heading) -> StackLayout& {
         StackLayout& record = AddColumn(records.Object(), name + "Record", 0);
-        record.Rectangle().SetSize({400, 200});
+        record.Rectangle().SetSize({400, 240});
         AddHudText(record.Object(), "heading", fmt::format("{}  {}", icon, heading), theme.smallSize, {0, 70}).color =
             theme.mutedText;
         return record;
@@ -268,7 +269,7 @@ StatsView& AddStats(SceneObject& canvas) {
     highScore.color = theme.mainAction;
     StackLayout& bestCompletion =
         addRecord("bestCompletion", Icons::building, Translate("Lobby/Txt_StageBestCompletion"));
-    TextWidget& completion = AddTitle(bestCompletion.Object(), "bestCompletionPercentText", "0%", {0, 80});
+    TextWidget& completion = AddTitle(bestCompletion.Object(), "bestCompletionPercentText", "0%", {0, 120});
     completion.color = theme.mainAction;
     SceneObject& track = AddRect(bestCompletion.Object(), "track", {340, 30}).Object();
     track.Add<CanvasGroup>().takesPointer = false;
@@ -279,7 +280,7 @@ StatsView& AddStats(SceneObject& canvas) {
                               fmt::format("{}  {}", Icons::video, Term("Btn_StartBigger")), theme.accent, {760, 0});
     Button& play = AddMainButton(column.Object(), "playButton", Translate("Lobby/Btn_Play"), Icons::play, {760, 0});
 
-    ViewTransitionEvents& transition = AddPopTransition(root);
+    ViewTransitionEvents& transition = AddPopTransition(root, &panel.Object());
     root.SetActive(false);
     return root.AddWith<StatsView>([&](StatsView& view) {
         view.transitionEvents = transition;
@@ -295,17 +296,18 @@ StatsView& AddStats(SceneObject& canvas) {
 }
 
 SunkenChestView& AddChestMessage(SceneObject& canvas) {
-    SceneObject& banner = AddRect(canvas, "sunkenChestView", {900, 300}).Pin(Anchor::center, {0, 480}).Object();
+    // Low on the screen, clear of the toasts over the shark and of the figures at the top.
+    SceneObject& banner = AddRect(canvas, "sunkenChestView", {900, 300}).Pin(Anchor::center, {0, -560}).Object();
     AddRoundedImage(banner, "plate", theme.panel.WithAlpha(0.92f), theme.panelRadius);
     TextWidget& chest = AddIcon(banner, "icon", Icons::gift, 150);
     chest.color = gold;
     chest.Rectangle().Pin(Anchor::left, {60, 0});
     TextWidget& title =
         AddHudText(banner, "title", Translate("SunkenChest/Txt_SunkenTreasure"), theme.headingSize, {580, 110});
-    title.Rectangle().Pin(Anchor::right, {-40, 40});
+    title.Rectangle().Pin(Anchor::topRight, {-40, -30}).SetSize({580, 100});
     TextWidget& found = AddTitle(banner, "found", Translate("SunkenChest/Txt_Found"), {580, 130});
     found.color = gold;
-    found.Rectangle().Pin(Anchor::right, {-40, -50});
+    found.Rectangle().Pin(Anchor::bottomRight, {-40, 30});
     banner.Add<CanvasGroup>().takesPointer = false;
     static const SharedAnimatorGraph pop =
         AnimatorGraph::Of(AnimationClip().Scale("", {{0, 0.3f}, {0.28f, 1, Ease::Overshoot}}));

@@ -15,6 +15,7 @@
 #include "ui/mordaxmode/CountDownView.h"
 #include "ui/mordaxmode/RemainingTimeToastView.h"
 #include "ui/mordaxmode/ScoreView.h"
+#include "ui/mordaxmode/ThreatLevelView.h"
 #include "ui/mordaxmode/TimerView.h"
 
 #include <fmt/format.h>
@@ -40,8 +41,8 @@ std::string Term(std::string_view id) {
     return Translate(fmt::format("MordaxModeHUD/{}", id));
 }
 
-ViewTransitionEvents& AddPopTransition(SceneObject& view) {
-    Animator& pop = view.Add<Animator>(PopGraph());
+ViewTransitionEvents& AddPopTransition(SceneObject& view, SceneObject* popping) {
+    Animator& pop = (popping ? *popping : view).Add<Animator>(PopGraph());
     auto& transition = view.Add<ViewTransitionEvents>();
     transition.disableOutroDelay = 0;
     transition.intro.Add(&pop, [&pop] { pop.SetTrigger("Intro"); });
@@ -71,9 +72,9 @@ const Color alarm = Color::Hex(0xFF4B4B);
 void AddScore(MordaxModeView& view, SceneObject& canvas) {
     SceneObject& panel = AddRect(canvas, "score", {420, 190}).Pin(Anchor::topLeft, {24, -24}).Object();
     AddPill(panel, 48);
-    TextWidget& score = AddHudText(panel, "scoreText", "0", 96, {380, 110});
-    score.Rectangle().Pin(Anchor::top, {0, -8});
-    TextWidget& best = AddHudText(panel, "highScoreText", "", theme.smallSize * 1.1f, {380, 60});
+    TextWidget& score = AddHudText(panel, "scoreText", "0", 88, {380, 100});
+    score.Rectangle().Pin(Anchor::top, {0, -6});
+    TextWidget& best = AddHudText(panel, "highScoreText", "", theme.smallSize * 1.1f, {380, 56});
     best.Rectangle().Pin(Anchor::bottom, {0, 14});
     best.color = theme.mutedText;
     auto& transition = panel.Add<ViewTransitionEvents>();
@@ -108,7 +109,7 @@ void AddClock(MordaxModeView& view, SceneObject& canvas) {
     TextWidget& time = AddHudText(clock, "timeText", "1:00", 84, {190, 110});
     time.Rectangle().Pin(Anchor::right, {-16, 0});
     TextWidget& bonus = AddHudText(clock, "bonusTimeText", "", theme.headingSize, {240, 100});
-    bonus.Rectangle().Pin(Anchor::bottom, {0, -100});
+    bonus.Rectangle().Pin(Anchor::left, {-250, 0}); // beside the clock, clear of the threat meter under it
     bonus.color = theme.accent;
     bonus.Object().SetActive(false);
     auto& transition = clock.Add<ViewTransitionEvents>();
@@ -120,18 +121,23 @@ void AddClock(MordaxModeView& view, SceneObject& canvas) {
 }
 
 void AddCompletion(MordaxModeView& view, SceneObject& canvas) {
-    SceneObject& panel = AddRect(canvas, "completion", {520, 150}).Pin(Anchor::top, {0, -230}).Object();
-    TextWidget& icon = AddIcon(panel, "icon", Icons::building, 48);
-    icon.Rectangle().Pin(Anchor::topLeft, {0, 0}).SetSize({70, 70});
-    BarView& bar = AddBar(panel, "bar", {440, 44}, alarm);
-    bar.Object().Get<WidgetRect>().Pin(Anchor::topRight, {0, -13});
-    TextWidget& current = AddHudText(panel, "currentPercentText", "0%", theme.labelSize, {250, 66});
+    // At the foot of the screen, out of the way of the top's figures and of the toasts.
+    SceneObject& panel = AddRect(canvas, "completion", {760, 150}).Pin(Anchor::bottom, {0, 40}).Object();
+    AddPill(panel, 40);
+    TextWidget& icon = AddIcon(panel, "icon", Icons::building, 52);
+    icon.color = theme.mainAction;
+    icon.Rectangle().Pin(Anchor::left, {24, 0}).SetSize({70, 70});
+    BarView& bar = AddBar(panel, "bar", {600, 40}, alarm);
+    bar.Object().Get<WidgetRect>().Pin(Anchor::topRight, {-30, -22});
+    bar.Show();
+    bar.ResetFill(0); // nothing is wrecked yet
+    TextWidget& current = AddHudText(panel, "currentPercentText", "0%", theme.labelSize, {280, 66});
     current.alignment = Anchor::left;
-    current.Rectangle().Pin(Anchor::bottomLeft, {80, 0});
-    TextWidget& best = AddHudText(panel, "bestPercentText", "", theme.smallSize, {250, 66});
+    current.Rectangle().Pin(Anchor::bottomLeft, {130, 10});
+    TextWidget& best = AddHudText(panel, "bestPercentText", "", theme.smallSize, {300, 66});
     best.alignment = Anchor::right;
     best.color = theme.mutedText;
-    best.Rectangle().Pin(Anchor::bottomRight, {0, 0});
+    best.Rectangle().Pin(Anchor::bottomRight, {-30, 10});
     view.completionSliderView = panel.AddWith<CompletionSliderView>([&](CompletionSliderView& made) {
         made.bar = bar;
         made.currentPercentText = current;
@@ -139,14 +145,15 @@ void AddCompletion(MordaxModeView& view, SceneObject& canvas) {
     });
 }
 
-// Laid out for the threat view: its message, and one fill for each of the five levels.
-void AddThreatMeter(SceneObject& canvas) {
+// The threat view: its message, and one fill for each of the five levels.
+void AddThreatMeter(MordaxModeView& view, SceneObject& canvas) {
     SceneObject& meter = AddRect(canvas, "threatMeter", {420, 170}).Pin(Anchor::topRight, {-24, -170}).Object();
     TextWidget& icon = AddIcon(meter, "icon", Icons::warning, 46);
     icon.color = alarm;
     icon.Rectangle().Pin(Anchor::topLeft, {0, 0}).SetSize({60, 60});
     StackLayout& row = AddRow(meter, "levels", 8);
     row.Rectangle().Pin(Anchor::topRight, {0, -8}).SetSize({350, 44});
+    std::vector<Handle<ImageWidget>> fills;
     for (int level = 0; level < 5; ++level) {
         SceneObject& cell = AddRect(row.Object(), fmt::format("level{}", level), {62, 40}).Object();
         AddRoundedImage(cell, "back", theme.outline.WithAlpha(0.6f), 12);
@@ -154,11 +161,16 @@ void AddThreatMeter(SceneObject& canvas) {
         fill.fill = ImageFill::Horizontal;
         fill.fillAmount = 0;
         fill.Rectangle().Stretch(Insets::All(4));
+        fills.emplace_back(fill);
     }
     TextWidget& message = AddHudText(meter, "messageText", "", theme.labelSize * 1.1f, {420, 80});
     message.color = alarm;
     message.Rectangle().Pin(Anchor::bottom);
     message.Object().SetActive(false);
+    view.threatLevelView = meter.AddWith<ThreatLevelView>([&](ThreatLevelView& made) {
+        made.messageText = message;
+        made.fillLevels = std::move(fills);
+    });
 }
 
 void AddCountDown(MordaxModeView& view, SceneObject& canvas) {
@@ -181,7 +193,7 @@ void AddCountDown(MordaxModeView& view, SceneObject& canvas) {
 }
 
 void AddToasts(MordaxModeView& view, SceneObject& canvas) {
-    SceneObject& toast = AddRect(canvas, "floatingToast", {1000, 220}).Pin(Anchor::center, {0, 520}).Object();
+    SceneObject& toast = AddRect(canvas, "floatingToast", {1000, 220}).Pin(Anchor::center, {0, 300}).Object();
     TextWidget& text = AddTitle(toast, "floatingText", "", {1000, 220});
     text.color = theme.mainAction;
     ViewTransitionEvents& transition = AddPopTransition(toast);
@@ -191,8 +203,8 @@ void AddToasts(MordaxModeView& view, SceneObject& canvas) {
         made.floatingText = text;
     });
 
-    // Fifteen seconds left.
-    SceneObject& remaining = AddRect(canvas, "remainingTimeToast", {900, 170}).Pin(Anchor::center, {0, 330}).Object();
+    // Fifteen seconds left, under the shark.
+    SceneObject& remaining = AddRect(canvas, "remainingTimeToast", {900, 170}).Pin(Anchor::center, {0, -300}).Object();
     AddPill(remaining, 85);
     TextWidget& icon = AddIcon(remaining, "icon", Icons::hourglass, 70);
     icon.color = alarm;
@@ -212,13 +224,13 @@ void AddToasts(MordaxModeView& view, SceneObject& canvas) {
     TextWidget& last = AddTitle(canvas, "lastSecondsTxt", "", {400, 360});
     last.size = 300;
     last.color = alarm;
-    last.Rectangle().Pin(Anchor::center, {0, 120});
+    last.Rectangle().Pin(Anchor::center, {0, -300});
     last.Object().SetActive(false);
     view.lastSecondsTxt = last;
 
-    // While a multiplier runs, a badge under the clock says so.
+    // While a multiplier runs, a badge under the coins says so.
     const auto addBadge = [&](std::string name, std::string text, const char* icon, float y) {
-        SceneObject& badge = AddRect(canvas, std::move(name), {420, 90}).Pin(Anchor::topRight, {-24, y}).Object();
+        SceneObject& badge = AddRect(canvas, std::move(name), {420, 90}).Pin(Anchor::topLeft, {24, y}).Object();
         AddRoundedImage(badge, "plate", gold.WithAlpha(0.85f), 45);
         TextWidget& label = AddHudText(badge, "label", fmt::format("{} {}", icon, text), theme.labelSize, {380, 80});
         label.color = theme.outline;
@@ -251,7 +263,8 @@ void AddFloatingScores(MordaxModeView& view, SceneObject& canvas) {
 // when little time is left.
 GameOverToastAdView& AddOffer(SceneObject& canvas, std::string name, std::string title, std::string pitch,
                               const char* icon) {
-    SceneObject& offer = AddRect(canvas, std::move(name), {940, 1000}).Pin(Anchor::center, {0, -40}).Object();
+    // Below the figures at the top, over the stopped shark.
+    SceneObject& offer = AddRect(canvas, std::move(name), {940, 1000}).Pin(Anchor::center, {0, -140}).Object();
     AddRoundedImage(offer, "plate", theme.panel.WithAlpha(0.94f), theme.panelRadius);
     AddTitle(offer, "title", std::move(title), {860, 170}).Rectangle().Pin(Anchor::top, {0, -30});
     TextWidget& about = AddLabel(offer, "pitch", fmt::format("{}  {}", icon, pitch), {820, 150});
@@ -308,7 +321,7 @@ MordaxModeView& AddMordaxHud(SceneObject& parent) {
     AddScore(view, root);
     AddClock(view, root);
     AddCompletion(view, root);
-    AddThreatMeter(root);
+    AddThreatMeter(view, root);
     AddCountDown(view, root);
     AddToasts(view, root);
     view.timeUpAdToastView =

@@ -21,8 +21,8 @@ namespace MordaxScreens {
 
 // The run's own texts, of the group MordaxModeHUD.
 std::string Term(std::string_view id);
-// The show and hide of a view of the run: it pops in, and goes at once.
-ViewTransitionEvents& AddPopTransition(SceneObject& view);
+// The show and hide of a view of the run: it pops in, or only `popping` within it does, and goes at once.
+ViewTransitionEvents& AddPopTransition(SceneObject& view, SceneObject* popping = nullptr);
 // Outlined text that neither wraps nor takes the pointer.
 TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, float size, Vec2 boxSize);
 // A dark see-through pill behind a piece of the HUD, which leaves the pointer to the joystick.

@@ -41,13 +41,13 @@ constexpr std::array messages = {
 };
 
 OBStepPanel& AddStepPanel(SceneObject& canvas, const Step& step) {
-    SceneObject& panel = AddRect(canvas, step.name, {960, 620}).Pin(Anchor::bottom, {0, 160}).Object();
+    SceneObject& panel = AddRect(canvas, step.name, {960, 620}).Pin(Anchor::bottom, {0, 240}).Object();
     AddRoundedImage(panel, "plate", theme.panel.WithAlpha(0.94f), theme.panelRadius);
-    TextWidget& icon = AddIcon(panel, "icon", step.icon, 110);
+    TextWidget& icon = AddIcon(panel, "icon", step.icon, 100);
     icon.color = theme.mainAction;
-    icon.Rectangle().Pin(Anchor::top, {0, -30});
-    TextWidget& text = AddLabel(panel, "text", Term(step.text), {860, 260}, theme.labelSize * 1.15f);
-    text.Rectangle().Pin(Anchor::top, {0, -160});
+    icon.Rectangle().Pin(Anchor::top, {0, -20}).SetSize({140, 120});
+    TextWidget& text = AddLabel(panel, "text", Term(step.text), {860, 250}, theme.labelSize * 1.15f);
+    text.Rectangle().Pin(Anchor::top, {0, -165});
     Button& button = AddMainButton(panel, "contextButton", Term(step.button), Icons::check, {560, 0});
     button.Rectangle().Pin(Anchor::bottom, {0, 40});
     ViewTransitionEvents& transition = AddPopTransition(panel);
@@ -71,22 +71,22 @@ PassiveOBMessage& AddMessage(SceneObject& canvas, const Step& step) {
 
 // How to play, before a first run off the tutorial's stage. The whole card is its button: a tap anywhere goes on.
 OnboardingView& AddHowToPlay(SceneObject& canvas) {
-    SceneObject& root = AddRect(canvas, "onboardingView", {}).Stretch().Object();
-    SceneObject& tapArea = AddRect(root, "tapToContinueButton", {}).Stretch().Object();
+    SceneObject& root = canvas.AddChild("onboardingView").Add<WidgetRect>().Stretch().Object();
+    SceneObject& tapArea = root.AddChild("tapToContinueButton").Add<WidgetRect>().Stretch().Object();
     AddRoundedImage(tapArea, "dim", theme.backdrop, 0);
     Button& tap = tapArea.Add<Button>();
-    SceneObject& card = AddRect(root, "card", {960, 1300}).Object();
+    SceneObject& card = AddRect(root, "card", {960, 1420}).Object();
     card.Add<CanvasGroup>().takesPointer = false;
     AddRoundedImage(card, "plate", theme.panel, theme.panelRadius);
     StackLayout& column = AddColumn(card, "column", theme.spacing);
     column.Rectangle().Stretch(Insets::Sides(theme.padding, theme.padding));
     AddTitle(column.Object(), "title", Term("Txt_HowToPlay"), {0, 170});
     const auto addLine = [&](std::string name, const char* icon, const char* term) {
-        SceneObject& line = AddRect(column.Object(), std::move(name), {0, 230}).Object();
+        SceneObject& line = AddRect(column.Object(), std::move(name), {0, 220}).Object();
         TextWidget& shown = AddIcon(line, "icon", icon, 90);
         shown.color = theme.mainAction;
         shown.Rectangle().Pin(Anchor::left, {20, 0}).SetSize({130, 130});
-        TextWidget& text = AddLabel(line, "text", Term(term), {700, 220}, theme.labelSize * 1.1f);
+        TextWidget& text = AddLabel(line, "text", Term(term), {700, 210}, theme.labelSize * 1.1f);
         text.alignment = Anchor::left;
         text.Rectangle().Pin(Anchor::left, {170, 0});
     };
@@ -96,7 +96,7 @@ OnboardingView& AddHowToPlay(SceneObject& canvas) {
     addLine("clock", Icons::clock, "Txt_HowToClock");
     TextWidget& hint = AddLabel(column.Object(), "tapToContinue", Term("Txt_TapToContinue"), {0, 90}, theme.labelSize);
     hint.color = theme.mainAction;
-    ViewTransitionEvents& transition = AddPopTransition(root);
+    ViewTransitionEvents& transition = AddPopTransition(root, &card);
     root.SetActive(false);
     return root.AddWith<OnboardingView>([&](OnboardingView& made) {
         made.transitionEvents = transition;

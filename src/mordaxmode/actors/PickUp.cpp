@@ -43,22 +43,6 @@ SceneObject* PlaceEffect(const Template& effect, const std::string& effectId, co
     return &copy;
 }
 
-// The arc spawner hands out pooled items by their ObjectID; the pickup pool keeps bare objects, which all carry one.
-struct PickupsById {
-    Pooling::Pooler<SceneObject>& pool;
-
-    template <class Condition>
-    ObjectID& GetAvailable(Condition&& condition, const Template& source, bool getInactive) {
-        SceneObject& copy = pool.GetAvailable(
-            [&condition](SceneObject& candidate) {
-                auto* id = candidate.Find<ObjectID>();
-                return id && condition(*id);
-            },
-            source, getInactive);
-        return copy.Get<ObjectID>();
-    }
-};
-
 } // namespace
 
 void PickUp::OnWake() {
@@ -140,8 +124,7 @@ void PickUp::OnDeath() {
     if (dailyChallengeActor)
         dailyChallengeActor->PublishEvent();
     if (arcSpawner && PoolManager::Pools()) {
-        PickupsById pickups{PoolManager::Pools()->PickupPool};
-        arcSpawner->SpawnPickups(pickups, false, {}, 1);
+        arcSpawner->SpawnPickups(PoolManager::Pools()->PickupPool, false, {}, 1);
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});

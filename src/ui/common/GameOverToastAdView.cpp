@@ -6,14 +6,17 @@
 #include "platform/widgets/Button.h"
 #include "ui/mordaxmode/CountDownView.h"
 
+#include <utility>
+
 void GameOverToastAdView::Show(Action onWatchAd, Action onSkipAd, Action onTimerEnded, int countdown) {
     Object().SetActive(true);
     // A Show replaces whatever an earlier offer left, so that its actions cannot fire for this one.
     watchAdButton->clicked.Clear();
     skipAdButton->clicked.Clear();
     countDownRoutine.Stop();
-    watchAdButton->clicked.Add(this, [this, onWatchAd] { Choose(onWatchAd); });
-    skipAdButton->clicked.Add(this, [this, onSkipAd] { Choose(onSkipAd); });
+    // A press runs on a copy of the listeners, so the action that a listener holds outlives the Hide in Choose.
+    watchAdButton->clicked.Add(this, [this, watch = std::move(onWatchAd)] { Choose(watch); });
+    skipAdButton->clicked.Add(this, [this, skip = std::move(onSkipAd)] { Choose(skip); });
     timerEnded = std::move(onTimerEnded);
     countDownView->SetSeconds(countdown);
     countDownView->Show();
@@ -33,9 +36,8 @@ void GameOverToastAdView::Hide() {
 }
 
 void GameOverToastAdView::Choose(const Action& outcome) {
-    const Action chosen = outcome; // Hide drops the listener that holds it.
     Hide();
-    chosen();
+    outcome();
 }
 
 Routine GameOverToastAdView::CountDown(int countdown) {
@@ -57,5 +59,6 @@ Routine GameOverToastAdView::CountDown(int countdown) {
             break;
         co_await NextFrame();
     }
-    Choose(timerEnded);
+    const Action ended = std::exchange(timerEnded, {}); // Hide forgets the member
+    Choose(ended);
 }

@@ -36,7 +36,7 @@ void GameEndView::SetupView(int score, int highScore, int swimmerCount, int hunt
                             Action OnClickWatchAd, Handle<AccountProgressView> progressView) {
     this->score = score;
     this->highScore = highScore;
-    accountProgressView = std::move(progressView);
+    accountProgressView = progressView;
     highScoreText->text =
         fmt::format("{} {}", ScriptLocalization::MordaxModeHUD::Txt_BestScore(), GroupThousands(highScore));
     swimmerCountText->text = std::to_string(swimmerCount);
