@@ -10,9 +10,13 @@
 #include "content/screens/StagePictures.h"
 #include "content/templates/MatchCamera.h"
 #include "content/templates/NamedTemplates.h"
+#include "content/templates/RunLayers.h"
+#include "content/templates/RunSharkTemplates.h"
 #include "core/behaviours/DisableTimed.h"
 #include "flow/services/GameServices.h"
 #include "meta/progress/PlayerLoadout.h"
+#include "meta/progress/SkinsConfig.h"
+#include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/MordaxModeView.h"
@@ -20,16 +24,15 @@
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
 #include "mordaxmode/run/ThreatLevelsConfig.h"
+#include "platform/data/DataFile.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
-#include "platform/widgets/ImageWidget.h"
-#include "platform/widgets/TextWidget.h"
 #include "ui/loading/LoadingScreenView.h"
 #include "ui/match/FollowCam.h"
 #include "ui/mordaxmode/StageOnboardingManager.h"
-#include "ui/mordaxmode/ThreatLevelView.h"
 
 namespace {
 
@@ -59,19 +62,10 @@ SceneObject& AddRingEffect(Scene& scene, std::string name, Color color, float tu
     return effect;
 }
 
-// The meter's message and its five fills, as the HUD lays them out.
-ThreatLevelView& AddThreatLevelView(MordaxModeView& view) {
-    SceneObject& meter = *view.Object().FindChild("threatMeter");
-    return meter.AddWith<ThreatLevelView>([&](ThreatLevelView& made) {
-        made.messageText = meter.FindChild("messageText")->Get<TextWidget>();
-        for (int level = 0; level < 5; ++level)
-            made.fillLevels.emplace_back(meter.FindChild("fill" + std::to_string(level))->Get<ImageWidget>());
-    });
-}
-
 } // namespace
 
 void BuildMordaxModeScene(Scene& scene) {
+    Physics::SetLayerTable(RunLayers::Table());
     AddServicesInitializer(scene);
     // The manager wakes before anything that uses the run's bus or its pools; its fields are set at the end.
     SceneObject& managerObject = scene.Add("MordaxModeManager");
@@ -82,7 +76,6 @@ void BuildMordaxModeScene(Scene& scene) {
     AddJoystickPanel(view.Object());
     // Drawn first, so that every button of the HUD lies over it and gets its touch.
     view.Object().FindChild("joyStickPanel")->SetSiblingIndex(0);
-    view.threatLevelView = AddThreatLevelView(view);
     AddMordaxEndScreens(canvas, view);
     StageOnboardingManager& tutorial = AddStageOnboarding(canvas, view);
     SceneObject& loading = scene.Add("loadingScreen");
@@ -109,7 +102,9 @@ void BuildMordaxModeScene(Scene& scene) {
         manager.playerLoadout = SharedLoadout();
         manager.stageUnlocksConfig = std::make_shared<const StageUnlocksConfig>(StageUnlocksConfig::Load());
         manager.stagePicture = StagePicture;
-        manager.playerTemplate = NamedTemplate("run/shark");
+        manager.playerTemplate = RunSharkTemplates::Shark(
+            std::make_shared<const SkinsConfig>(RunSharkTemplates::Skins(LoadDataFile<SkinsConfig>("skins.json"))),
+            std::make_shared<const SharkGrowthConfig>(SharkGrowthConfig::Load()));
         manager.ui = view;
         manager.mainCam = camera;
         manager.baseGameTime = 60;
