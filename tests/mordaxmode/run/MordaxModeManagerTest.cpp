@@ -495,8 +495,10 @@ TEST_F(RunTest, TheEndPaysDoubledRewardsOnceAndTheDoubleRewardOnceMore) {
     EXPECT_THROW(GameEvents::Receive<GameEvents::GameOver>(), std::logic_error) << "the run's bus goes with it";
 }
 
+// Also: with no video paid in the run, the way out shows an interstitial first.
 TEST_F(RunTest, TheIslandsTwoWaysInShareOneRecord) {
     stage = StageType::Corvale_Alt;
+    fill = LocalAds::Fill::All;
     StoreReturningPlayer();
     Prepare();
     Play();
@@ -506,6 +508,13 @@ TEST_F(RunTest, TheIslandsTwoWaysInShareOneRecord) {
     Step(3);
     EXPECT_EQ(Prefs::GetInt("HighScore_Corvale_Alt_MordaxMode"), 700);
     EXPECT_EQ(Prefs::GetInt("HighScore_Corvale_MordaxMode"), 700);
+
+    manager->ui->gameEndView->continueButton->clicked.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return ads->OnScreen().has_value(); }));
+    Step(2);
+    EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+    ads->Close();
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }));
 }
 
 } // namespace
