@@ -1,6 +1,7 @@
 #include "content/templates/NamedTemplates.h"
 
 #include "content/templates/Arenas.h"
+#include "content/templates/HunterTemplates.h"
 #include "content/templates/SkinTemplates.h"
 #include "content/templates/WreckTemplates.h"
 
@@ -9,5 +10,7 @@ Template NamedTemplate(std::string_view path) {
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))
         return Arenas::Named(path);
+    if (Template hunters = HunterTemplates::Named(path))
+        return hunters;
     return SkinTemplates::Named(path);
 }
