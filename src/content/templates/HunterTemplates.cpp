@@ -6,7 +6,7 @@
 #include "content/templates/EntityParts.h"
 #include "content/templates/NamedTemplates.h"
 #include "content/templates/RunLayers.h"
-#include "content/templates/SkinTemplates.h"
+#include "content/templates/StagePickups.h"
 #include "mordaxmode/actors/Bullet.h"
 #include "mordaxmode/actors/Cannon.h"
 #include "mordaxmode/actors/Enemy.h"
@@ -22,7 +22,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
+#include "platform/services/HapticsService.h"
 #include "ui/audio/RandomizePitch.h"
+#include "ui/match/FollowCam.h"
 #include "ui/match/SkinReferences.h"
 
 #include <array>
@@ -67,6 +69,8 @@ struct HunterKind {
     float speed, radar;
     AiState threatened, danger;
     Enemy::AIVision vision;
+    HapticType sinkHaptic;
+    CameraShakeType sinkShake;
     std::vector<Gun> guns; // From the model's muzzles, the main one first.
 };
 
@@ -85,6 +89,8 @@ const std::vector<HunterKind>& HunterKinds() {
          .threatened = AiState::Pursue,
          .danger = AiState::Flee,
          .vision = Enemy::AIVision::Proximity,
+         .sinkHaptic = HapticType::MediumImpact,
+         .sinkShake = CameraShakeType::Medium,
          .guns = {{straightShot, 34, 6, 1.6f, 0.8f, 2.5f, 0}}},
         {.name = "PoliceBoat",
          .look = "PoliceBoat",
@@ -99,6 +105,8 @@ const std::vector<HunterKind>& HunterKinds() {
          .threatened = AiState::Pursue,
          .danger = AiState::Flee,
          .vision = Enemy::AIVision::Proximity,
+         .sinkHaptic = HapticType::MediumImpact,
+         .sinkShake = CameraShakeType::Medium,
          .guns = {{straightShot, 40, 10, 1.3f, 0.6f, 2.5f, 0}, {homingShot, 24, 8, 2.6f, 1.4f, 3, 1.6f}}},
         {.name = "Battleship",
          .look = "SharkHunterBoat",
@@ -113,6 +121,8 @@ const std::vector<HunterKind>& HunterKinds() {
          .threatened = AiState::Pursue,
          .danger = AiState::Pursue,
          .vision = Enemy::AIVision::Omniscient,
+         .sinkHaptic = HapticType::HeavyImpact,
+         .sinkShake = CameraShakeType::Heavy,
          .guns = {{straightShot, 44, 18, 1.1f, 0.5f, 3, 0},
                   {homingShot, 26, 14, 2.4f, 1.2f, 3.5f, 1.8f},
                   {straightShot, 44, 18, 1.1f, 1, 3, 0}}},
@@ -206,8 +216,9 @@ Template MakeHunter(const HunterKind& kind) {
     const Template muzzle = HunterTemplates::Named(muzzleEffect);
     const Template sink = NamedTemplate(sinkEffect);
     const float length = boatLength * kind.scale;
+    const SharedAnimatorGraph reactions = StagePickups::Reactions(true);
     return {std::string(HunterTemplates::huntersFolder) + std::string(kind.name),
-            [kind, model, material, shots, muzzle, sink, length](SceneObject& root) {
+            [kind, model, material, shots, muzzle, sink, length, reactions](SceneObject& root) {
                 root.SetLayer(RunLayers::hurtBox);
                 root.Add<ObjectID>();
                 // The hurt box reaches past the hull, so the shark bites it before the hull touches.
@@ -217,7 +228,7 @@ Template MakeHunter(const HunterKind& kind) {
                 SceneObject& body = root.AddChild("model");
                 body.SetLocalScale(kind.scale);
                 body.Add<MeshRenderer>(model.mesh, material);
-                root.Add<Animator>(SkinTemplates::BoatBobbing());
+                Animator& animator = root.Add<Animator>(reactions);
                 root.Add<BlobShadow>().size = {length * 0.45f, length * 1.05f};
 
                 SceneObject& hull = root.AddChild("hull");
@@ -272,6 +283,11 @@ Template MakeHunter(const HunterKind& kind) {
                 pickup.coinSpawnAmount = kind.coins;
                 pickup.coinSpawnChance = 1;
                 pickup.isLungeable = true;
+                pickup.animator = animator;
+                pickup.onDamageHaptic = HapticType::LightImpact;
+                pickup.onDeathHaptic = kind.sinkHaptic;
+                pickup.camShakeOnDeath = true;
+                pickup.shakeForDeath = kind.sinkShake;
 
                 NavigationAgent& agent = root.Add<NavigationAgent>();
                 agent.speed = kind.speed;

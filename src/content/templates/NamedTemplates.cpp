@@ -2,7 +2,9 @@
 
 #include "content/templates/Arenas.h"
 #include "content/templates/HunterTemplates.h"
+#include "content/templates/RunSharkTemplates.h"
 #include "content/templates/SkinTemplates.h"
+#include "content/templates/StagePickups.h"
 #include "content/templates/WreckTemplates.h"
 
 Template NamedTemplate(std::string_view path) {
@@ -12,5 +14,10 @@ Template NamedTemplate(std::string_view path) {
         return Arenas::Named(path);
     if (Template hunters = HunterTemplates::Named(path))
         return hunters;
+    if (path.starts_with(RunSharkTemplates::skinFolder))
+        return RunSharkTemplates::Named(path);
+    if (path.starts_with(StagePickups::folder))
+        if (Template boat = StagePickups::Named(path))
+            return boat;
     return SkinTemplates::Named(path);
 }

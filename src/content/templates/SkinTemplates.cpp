@@ -92,6 +92,18 @@ void BuildShark(SceneObject& root, const SharkLook& look, const std::shared_ptr<
     });
 }
 
+// The boat rides the swell whatever its stage, so the three hang under one pivot that bobs and rolls.
+const SharedAnimatorGraph& BoatBobbing() {
+    static const SharedAnimatorGraph graph = AnimatorGraph()
+                                                 .State("Ride")
+                                                 .Always(AnimationClip()
+                                                             .Move("model", Vec3Curve::Wave(2.4f, {0, 0.25f, 0}))
+                                                             .Turn("model", Vec3Curve::Wave(3.1f, {1.5f, 0, 2.5f}))
+                                                             .Loop())
+                                                 .Share();
+    return graph;
+}
+
 void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
                const std::shared_ptr<Material>& material) {
     root.SetLayer(MatchLayers::boatHull);
@@ -100,7 +112,7 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
 
     SceneObject& model = root.AddChild("model");
     const std::array<SceneObject*, boatStages> shown = EntityParts::AddBoatStages(model, stages, material);
-    root.Add<Animator>(SkinTemplates::BoatBobbing());
+    root.Add<Animator>(BoatBobbing());
     root.Add<BlobShadow>().size = {boatLength * 0.45f, boatLength * 1.05f};
 
     // The reach on the water, drawn by the line beside the trigger whose radius it takes.
@@ -126,18 +138,6 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
 }
 
 } // namespace
-
-// The boat rides the swell whatever its stage, so the three hang under one pivot that bobs and rolls.
-const SharedAnimatorGraph& SkinTemplates::BoatBobbing() {
-    static const SharedAnimatorGraph graph = AnimatorGraph()
-                                                 .State("Ride")
-                                                 .Always(AnimationClip()
-                                                             .Move("model", Vec3Curve::Wave(2.4f, {0, 0.25f, 0}))
-                                                             .Turn("model", Vec3Curve::Wave(3.1f, {1.5f, 0, 2.5f}))
-                                                             .Loop())
-                                                 .Share();
-    return graph;
-}
 
 Template SkinTemplates::Shark(const SharkLook& look) {
     // The recipe runs for every copy, so the mesh and material are made once here and shared.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Template.h"
 
 #include <string_view>
@@ -20,9 +19,6 @@ inline constexpr std::string_view boatFolder = "models/boats/";
 Template Shark(const SharkLook& look);
 // A boat look's three stages, its hull trigger of radius 9, the circle of its reach and its wake.
 Template Boat(const BoatLook& look);
-
-// The swell under a boat's "model" child, bobbing and rolling, for every boat on the water.
-const SharedAnimatorGraph& BoatBobbing();
 
 // The skin that a model path names; empty for a path that no look draws. Each is made once and shared.
 Template Named(std::string_view modelPath);

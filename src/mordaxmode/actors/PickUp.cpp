@@ -3,7 +3,6 @@
 #include "meta/challenges/DailyChallengeActor.h"
 #include "meta/services/Vibrations.h"
 #include "mordaxmode/actors/ArcSpawner.h"
-#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/actors/RadarDetector.h"
 #include "mordaxmode/run/GameEvents.h"
@@ -15,26 +14,6 @@
 #include "platform/physics/Collider.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The arc spawner hands out pooled items by their ObjectID; the pickup pool keeps bare objects, which all carry one.
-struct PickupsById {
-    Pooling::Pooler<SceneObject>& pool;
-
-    template <class Condition>
-    ObjectID& GetAvailable(Condition&& condition, const Template& source, bool getInactive) {
-        SceneObject& copy = pool.GetAvailable(
-            [&condition](SceneObject& candidate) {
-                auto* id = candidate.Find<ObjectID>();
-                return id && condition(*id);
-            },
-            source, getInactive);
-        return copy.Get<ObjectID>();
-    }
-};
-
-} // namespace
 
 void PickUp::OnWake() {
     Object().SetParent(nullptr);
@@ -115,8 +94,7 @@ void PickUp::OnDeath() {
     if (dailyChallengeActor)
         dailyChallengeActor->PublishEvent();
     if (arcSpawner && PoolManager::Pools()) {
-        PickupsById pickups{PoolManager::Pools()->PickupPool};
-        arcSpawner->SpawnPickups(pickups, false, {}, 1);
+        arcSpawner->SpawnPickups(PoolManager::Pools()->PickupPool, false, {}, 1);
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});
