@@ -21,8 +21,10 @@
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/MordaxModeView.h"
 #include "mordaxmode/run/PoolManager.h"
+#include "mordaxmode/run/Spawner.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
+#include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
 #include "mordaxmode/run/ThreatLevelsConfig.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/Physics.h"
@@ -93,6 +95,9 @@ void BuildMordaxModeScene(Scene& scene) {
         made.findTemplate = NamedTemplate;
     });
 
+    auto& pickUpSpawner = scene.Add("PickUpSpawner").Add<Spawner>();
+    auto& enemySpawner = scene.Add("EnemySpawner").Add<Spawner>();
+
     SceneObject& wave = AddRingEffect(scene, "vfx_tidalWave", Color::Hex(0xBFEFFF), 0.08f);
     wave.AddWith<DisableTimed>([](DisableTimed& timer) { timer.disableAfterSeconds = waveSeconds; });
     // The manager turns the shield off itself when its power-up ends.
@@ -111,6 +116,10 @@ void BuildMordaxModeScene(Scene& scene) {
         manager.threatLevelManager = threat;
         manager.poolManager = pools;
         manager.onboardingManager = tutorial;
+        manager.stagesConfig =
+            std::make_shared<const SpawnTables>(ThreatLevelSpawnsConfig::Load().Resolve(NamedTemplate));
+        manager.pickUpSpawner = pickUpSpawner;
+        manager.enemySpawner = enemySpawner;
         manager.pickupSpawnCap = 25;
         manager.enemySpawnCap = 6;
         manager.powerUpDropRate = 12;

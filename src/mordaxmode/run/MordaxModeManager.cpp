@@ -11,9 +11,11 @@
 #include "mordaxmode/run/MapReferences.h"
 #include "mordaxmode/run/MordaxModeView.h"
 #include "mordaxmode/run/PoolManager.h"
+#include "mordaxmode/run/Spawner.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/ThreatLevel.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
+#include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Describe.h"
 #include "platform/math/Random.h"
@@ -341,13 +343,29 @@ void MordaxModeManager::CheckDeath(const GameEvents::Death& death) {
         OnPickupDeath(death);
 }
 
+// Both spawners from the stage's first tables; the threat's level-ups change their lists later.
 void MordaxModeManager::StartSpawning() {
     AiQeld::CalculateNavmeshBounds();
     SetSpawnLists(ThreatLevel::LevelOne);
+    if (pickUpSpawner)
+        pickUpSpawner->StartSpawning(SpawnMode::Weighted, pickupSpawnCap, {}, true,
+                                     static_cast<float>(pickupSpawnRate));
+    if (enemySpawner)
+        enemySpawner->StartSpawning(SpawnMode::Weighted, enemySpawnCap, {}, true, static_cast<float>(enemySpawnRate));
 }
 
 void MordaxModeManager::SetSpawnLists(ThreatLevel threat) {
-    (void)threat;
+    if (!stagesConfig)
+        return;
+    if (pickUpSpawner)
+        pickUpSpawner->SetSpawnList(stagesConfig->Spawns(stage, threat, SpawnType::Consumables));
+    if (enemySpawner)
+        enemySpawner->SetSpawnList(stagesConfig->Spawns(stage, threat, SpawnType::Enemies));
 }
 
-void MordaxModeManager::StopSpawning() {}
+void MordaxModeManager::StopSpawning() {
+    if (enemySpawner)
+        enemySpawner->StopSpawningCompletely();
+    if (pickUpSpawner)
+        pickUpSpawner->StopSpawningCompletely();
+}

@@ -22,9 +22,11 @@
 #include "mordaxmode/run/MordaxModeView.h"
 #include "mordaxmode/run/PoolManager.h"
 #include "mordaxmode/run/Pools.h"
+#include "mordaxmode/run/Spawner.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/ThreatLevel.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
+#include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
 #include "mordaxmode/run/ThreatLevelsConfig.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/data/DataFile.h"
@@ -99,6 +101,8 @@ protected:
                 made.config = config;
                 made.findTemplate = [this](std::string_view name) { return name == "powerUpA" ? powerUpA : powerUpB; };
             });
+            auto& pickUps = root.AddChild("pickUpSpawner").Add<Spawner>();
+            auto& enemies = root.AddChild("enemySpawner").Add<Spawner>();
             SceneObject& wave = root.AddChild("vfx_tidalWave");
             wave.SetActive(false);
             SceneObject& shield = root.AddChild("vfx_invincibility");
@@ -112,6 +116,9 @@ protected:
                 made.threatLevelManager = threat;
                 made.poolManager = pools;
                 made.onboardingManager = tutorial;
+                made.stagesConfig = SpawnTablesOf(stage);
+                made.pickUpSpawner = pickUps;
+                made.enemySpawner = enemies;
                 made.powerUps = {{powerUpA, 1}, {powerUpB, 1}};
                 made.vfx_tidalWave = wave;
                 made.vfx_invincibility = shield;
@@ -138,6 +145,23 @@ protected:
                         shark.growthInfo = levels;
                     });
                 }};
+    }
+
+    // At each threat level the swimmers and the hunters of that level, by the templates' names.
+    std::shared_ptr<const SpawnTables> SpawnTablesOf(StageType onStage) const {
+        ThreatLevelSpawnsConfig config;
+        for (const ThreatLevel threat : EnumValues<ThreatLevel>()) {
+            const std::string level = EnumName(threat);
+            config.threatConfigs[onStage][threat].spawns = {{SpawnType::Consumables, {{"swimmer" + level, {2}}}},
+                                                            {SpawnType::Enemies, {{"hunter" + level, {2}}}}};
+        }
+        return std::make_shared<const SpawnTables>(config.Resolve([](std::string_view name) {
+            return Template(std::string(name), [](SceneObject& root) { root.Add<ObjectID>(); });
+        }));
+    }
+
+    static std::string FirstSpawn(const Spawner& spawner) {
+        return spawner.spawnList.empty() ? std::string() : spawner.spawnList.front().first.Name();
     }
 
     static Template PowerUpTemplate(std::string name) {
@@ -279,6 +303,28 @@ TEST_F(RunTest, TheClockWarnsNearItsEndAndBonusSecondsComeBeforeTheTimeOut) {
     RunFor(2);
     EXPECT_FALSE(manager->HasEnded());
     EXPECT_EQ(manager->totalTimePlayed, 24) << "23 seconds down to 1, and 2 more";
+}
+
+TEST_F(RunTest, TheSpawnersStartWithPlayFollowTheThreatAndStopAtTheEnd) {
+    StoreReturningPlayer();
+    Prepare();
+    const Spawner& pickUps = *manager->pickUpSpawner;
+    const Spawner& enemies = *manager->enemySpawner;
+    EXPECT_TRUE(pickUps.spawnRoutines.empty()) << "idle until play";
+    Play();
+    EXPECT_EQ(FirstSpawn(pickUps), "swimmerLevelOne");
+    EXPECT_EQ(FirstSpawn(enemies), "hunterLevelOne");
+    EXPECT_EQ(pickUps.spawnRoutines.size(), 1u);
+    const int left = manager->gameTime;
+    GameEvents::Publish(MordaxModeEvents::ThreatLevelUp{3, ThreatLevel::LevelThree});
+    EXPECT_EQ(FirstSpawn(pickUps), "swimmerLevelThree");
+    EXPECT_EQ(FirstSpawn(enemies), "hunterLevelThree");
+    EXPECT_EQ(manager->gameTime, left + 20) << "levels above 2 add 20 s";
+    RunClockOut();
+    TimeUpOffer().skipAdButton->clicked.Invoke();
+    Step(3);
+    EXPECT_TRUE(pickUps.spawnRoutines.empty());
+    EXPECT_TRUE(enemies.spawnRoutines.empty());
 }
 
 TEST_F(RunTest, KillsScoreCountAndDrop) {
