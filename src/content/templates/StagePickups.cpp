@@ -66,7 +66,7 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
     const Model model = ModelOf(kind);
     const Vec3 size = model.mesh->bounds.Size() * kind.scale;
     const Vec3 middle = model.mesh->bounds.center * kind.scale;
-    const SharedAnimatorGraph reactions = Reactions(type == PickupType::Boat);
+    const SharedAnimatorGraph reactions = StagePickups::Reactions(type == PickupType::Boat);
     return {name, [model, size, middle, kind, type, reactions](SceneObject& pickup) {
                 pickup.tag = kind.tag;
                 pickup.SetLayer(RunLayers::hurtBox);
