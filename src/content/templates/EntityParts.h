@@ -42,7 +42,7 @@ std::array<SceneObject*, boatStages> AddBoatStages(SceneObject& parent,
                                                    const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
                                                    const std::shared_ptr<Material>& material);
 
-// A burst of particles that removes itself once it has played.
+// A burst of particles that removes itself once it has played, or only hides itself when it is pooled.
 struct Burst {
     int count = 20;
     float speed = 6, spread = 1;
@@ -50,7 +50,10 @@ struct Burst {
     float lifetime = 0.8f;
     std::vector<Color> tints;
     float gravity = 8;
+    bool pooled = false;
 };
 Template BurstEffect(std::string name, const Burst& burst);
+// The same burst on an effect that a recipe builds.
+void AddBurst(SceneObject& effect, const Burst& burst);
 
 } // namespace EntityParts

@@ -3,47 +3,17 @@
 #include "meta/challenges/DailyChallengeActor.h"
 #include "meta/services/Vibrations.h"
 #include "mordaxmode/actors/ArcSpawner.h"
-#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/actors/RadarDetector.h"
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeManager.h"
+#include "mordaxmode/run/PoolIds.h"
 #include "mordaxmode/run/PoolManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The id that the effect's copies carry, initialised on its prototype as a pool does.
-std::string EffectId(const Template& effect) {
-    if (!effect)
-        return {};
-    if (auto* id = effect.Prototype().Find<ObjectID>()) {
-        id->Init();
-        return id->Id();
-    }
-    return effect.Name();
-}
-
-// An effect from the pool, or a new copy when none is free, placed where the pickup is.
-SceneObject* PlaceEffect(const Template& effect, const std::string& effectId, const SceneObject& at) {
-    Pools* pools = PoolManager::Pools();
-    if (!effect || !pools)
-        return nullptr;
-    SceneObject& copy = pools->DeathVFXPool.GetAvailable(
-        [&effectId](SceneObject& candidate) {
-            const auto* id = candidate.Find<ObjectID>();
-            return id && id->Id().find(effectId) != std::string::npos;
-        },
-        effect, false);
-    copy.SetPosition(at.Position());
-    return &copy;
-}
-
-} // namespace
 
 void PickUp::OnWake() {
     Object().SetParent(nullptr);
@@ -70,8 +40,8 @@ void PickUp::OnDisable() {
 
 void PickUp::ResetState() {
     currentHealth = startingHealth;
-    elimFxId = EffectId(onEliminatedVFX);
-    deathFxId = EffectId(onDeathVFX);
+    elimFxId = PoolIds::IdOf(onEliminatedVFX);
+    deathFxId = PoolIds::IdOf(onDeathVFX);
 }
 
 bool PickUp::IsSharkContact(Collider& other) {
@@ -128,14 +98,13 @@ void PickUp::OnDeath() {
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});
-    if (SceneObject* effect = PlaceEffect(onDeathVFX, deathFxId, Object()))
-        effect->SetRotation(Object().Rotation());
+    PoolIds::PlaceEffect(onDeathVFX, deathFxId, Object().Position(), Object().Rotation());
     Object().SetActive(false);
 }
 
 void PickUp::Eliminate() {
     GameEvents::Publish(GameEvents::Death{Object(), true, -1});
-    PlaceEffect(onEliminatedVFX, elimFxId, Object());
+    PoolIds::PlaceEffect(onEliminatedVFX, elimFxId, Object().Position());
     Object().SetActive(false);
 }
 
