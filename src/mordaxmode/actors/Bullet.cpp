@@ -39,7 +39,7 @@ void Bullet::OnDisable() {
 }
 
 void Bullet::Init(Handle<SceneObject> target, float speed, float power, float lifeTime, float turnSPeed) {
-    this->target = std::move(target);
+    this->target = target;
     this->speed = speed;
     this->power = power;
     this->lifeTime = lifeTime;

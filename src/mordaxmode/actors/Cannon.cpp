@@ -21,7 +21,7 @@ void Cannon::OnDisable() {
 
 void Cannon::StartShooting(Handle<SceneObject> target) {
     shootRoutine.Stop();
-    shootRoutine = Start(Shoot(std::move(target)));
+    shootRoutine = Start(Shoot(target));
 }
 
 Routine Cannon::Shoot(Handle<SceneObject> target) {

@@ -9,7 +9,8 @@ Template Effect(const std::string& name) {
     return {name, [](SceneObject& root) { root.Add<ObjectID>(); }};
 }
 
-Template Shot(const std::string& name, ProjectileMoveType moveType, Template onHit, Template onTimedDeath) {
+Template Shot(const std::string& name, ProjectileMoveType moveType, const Template& onHit,
+              const Template& onTimedDeath) {
     return {name, [=](SceneObject& root) {
                 root.Add<ObjectID>();
                 auto& hitBox = root.Add<SphereCollider>(0.5f);
@@ -29,7 +30,7 @@ protected:
                  {.bulletList = {"Straight", "Homing"}, .deathVFXList = {"Hit", "Poof", "Muzzle"}});
     }
 
-    Cannon& Gun(Template bullet, float fireDelay, float fireRate, float lifeTime = 0, float damage = 5) {
+    Cannon& Gun(const Template& bullet, float fireDelay, float fireRate, float lifeTime = 0, float damage = 5) {
         const Template flash = muzzle;
         return Spawn("Gun",
                      [=](SceneObject& root) {

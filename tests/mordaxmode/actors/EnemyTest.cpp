@@ -1,4 +1,6 @@
 #include "mordaxmode/actors/Enemy.h"
+#include "flow/services/Service.h"
+#include "meta/services/Ads.h"
 #include "mordaxmode/RunStage.h"
 #include "mordaxmode/actors/Bullet.h"
 #include "mordaxmode/actors/Cannon.h"
@@ -264,6 +266,25 @@ TEST_F(EnemyTest, AHunterBackFromThePoolMovesAndShootsAgain) {
     RunFor(1);
     EXPECT_EQ(hunter.currentBehaviour, AiState::Pursue);
     EXPECT_GT(BulletsFired(), before);
+}
+
+TEST_F(EnemyTest, ARewardedVideoHoldsTheBehaviourAndItsEndStartsItAgain) {
+    SceneObject& services = SceneObject::Create("Services");
+    services.SetActive(false); // the events are all that is needed of the ad service
+    Ads& ads = services.Add<Ads>();
+    Service::SetAds(ads);
+    Water({{{0, 0, 0}, {400, 0, 400}}});
+    Enemy& hunter = Hunter({}, {0, 0, 0});
+    ASSERT_TRUE(hunter.AIBehaviourRoutine.IsRunning());
+
+    ads.RewardedVideoAdOpen.Invoke();
+    EXPECT_FALSE(hunter.AIBehaviourRoutine.IsRunning());
+    EXPECT_EQ(hunter.currentBehaviour, AiState::Wander);
+    ads.RewardedVideoAdShowFailed.Invoke();
+    EXPECT_TRUE(hunter.AIBehaviourRoutine.IsRunning());
+    ads.RewardedVideoAdOpen.Invoke();
+    ads.RewardedVideoAdClosed.Invoke();
+    EXPECT_TRUE(hunter.AIBehaviourRoutine.IsRunning());
 }
 
 } // namespace
