@@ -2,7 +2,9 @@
 
 #include "platform/render/MeshRenderer.h"
 
-SharedAnimatorGraph MakeSharkMotion(const std::string& body) {
+namespace {
+
+AnimatorGraph SharkGraph(const std::string& body) {
     using namespace SharkMotion;
     const AnimatedValue swayPhase{body, &MeshRenderer::swayPhase}, swayReach{body, &MeshRenderer::sway};
     // The phase runs on in whole beats, so its jump back from 1 to 0 does not show.
@@ -20,6 +22,29 @@ SharedAnimatorGraph MakeSharkMotion(const std::string& body) {
         .State("Attack", biting, {.trigger = "ATTACK", .next = "Swim"})
         .State("Dash", dashing, {.trigger = "DASH", .next = "Swim"})
         .Always(swimming)
-        .Follow("XDIR", turning)
+        .Follow("XDIR", turning);
+}
+
+} // namespace
+
+SharedAnimatorGraph MakeSharkMotion(const std::string& body) {
+    return SharkGraph(body).Share();
+}
+
+SharedAnimatorGraph MakeRunSharkMotion(const std::string& body) {
+    using namespace SharkMotion;
+    // Belly up and under, and held there until a revive.
+    const auto dying = AnimationClip()
+                           .Turn(body, {{0, {}}, {deathTime * 0.5f, {0, 0, 180}, Ease::Out}})
+                           .Move(body, {{deathTime * 0.3f, {}}, {deathTime, {0, -0.3f, 0}, Ease::In}});
+    // Up from below with a shake, back into the swim.
+    const auto rising =
+        AnimationClip()
+            .Move(body,
+                  {{0, {0, -0.3f, 0}}, {reviveTime * 0.6f, {0, 0.08f, 0}, Ease::Out}, {reviveTime, {}, Ease::InOut}})
+            .Turn(body, Vec3Curve::Shake(reviveTime, {0, 25, 0}));
+    return SharkGraph(body)
+        .State("Died", dying, {.trigger = "DIED"})
+        .State("Transform2", rising, {.next = "Swim"})
         .Share();
 }

@@ -6,6 +6,7 @@
 #include "content/templates/MatchEntities.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
+#include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
@@ -44,6 +45,7 @@ void StartGame(const GameStart& start) {
     ThreatLevelSpawnsConfig::Load();
     SunkenChestConfig::Load();
     SunkenChestRewardsConfig::Load();
+    SharkGrowthConfig::Load();
     DailyLoginConfig::Load();
 
     InstallOutsideServices();
