@@ -95,8 +95,47 @@ void AddLighthouse(Mesh& mesh, RandomSource&, const Placement& at) {
     Place(mesh, tower, at);
 }
 
+// A cherry in bloom: a crooked trunk under puffs of pink.
+void AddBlossom(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float height = random.Float(5, 7);
+    Mesh tree;
+    AddCylinder(tree, 0.6f, 0.35f, height, 5, Own(0x5A3A2E), {.rotation = Quat::Euler(random.Float(-10, 10), 0, 0)});
+    constexpr std::array<uint32_t, 3> pinks{0xF7B8CF, 0xF49AC1, 0xFBD3E0};
+    for (int puff = 0; puff < 4; ++puff) {
+        const Vec3 spot{random.Float(-2.2f, 2.2f), height + random.Float(-0.8f, 1.2f), random.Float(-2.2f, 2.2f)};
+        AddBall(tree, random.Float(2, 3), 6, 3, Own(pinks[static_cast<size_t>(puff % 3)]), {.position = spot});
+    }
+    Place(mesh, tree, at);
+}
+
+// A whitewashed cube of a house with a blue door and shutters, and a flat roof.
+void AddWhiteHouse(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float width = random.Float(6, 9), depth = random.Float(6, 8), height = random.Float(5, 8);
+    Mesh house;
+    AddBox(house, {width, height, depth}, Own(0xF8F6F0), {.position = {0, height / 2, 0}});
+    AddBox(house, {width + 0.4f, 0.5f, depth + 0.4f}, Own(0xE9E4DA), {.position = {0, height + 0.2f, 0}});
+    AddBox(house, {1.6f, 2.6f, 0.2f}, Own(0x1F5FB8), {.position = {0, 1.3f, -depth / 2 - 0.05f}});
+    AddBox(house, {1.3f, 1.3f, 0.2f}, Own(0x2E7BD6), {.position = {width * 0.28f, height * 0.6f, -depth / 2 - 0.05f}});
+    Place(mesh, house, at);
+}
+
+void AddCypress(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float height = random.Float(9, 13);
+    Mesh tree;
+    AddCylinder(tree, 0.4f, 0.3f, 1.5f, 5, Own(0x6E4A30));
+    AddLathe(tree, std::array<Vec2, 4>{{{0, 1}, {1.3f, height * 0.35f}, {1, height * 0.75f}, {0, height}}}, 6,
+             Own(0x2F5E36));
+    Place(mesh, tree, at);
+}
+
 void AddProp(Mesh& mesh, Prop prop, RandomSource& random, const Placement& at) {
     switch (prop) {
+    case Prop::Blossom:
+        return AddBlossom(mesh, random, at);
+    case Prop::WhiteHouse:
+        return AddWhiteHouse(mesh, random, at);
+    case Prop::Cypress:
+        return AddCypress(mesh, random, at);
     case Prop::Palm:
         return AddPalm(mesh, random, at);
     case Prop::Rock:
@@ -193,6 +232,10 @@ std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, fl
     MeshFaces::FlatNormals(*mesh, 0);
     mesh->FitBounds();
     return mesh;
+}
+
+void AddCoastProp(Mesh& mesh, CoastLook::Prop prop, RandomSource& random, const Placement& at) {
+    AddProp(mesh, prop, random, at);
 }
 
 std::shared_ptr<Material> MakeCoastMaterial() {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class RandomSource;
+
 // The shore that rings an arena, seen from the water: a slope from under the sea up to the land, and what stands on
 // the land. Each dressing is a row of this table.
 struct CoastLook {
@@ -16,7 +18,7 @@ struct CoastLook {
         Color color;
     };
     std::vector<Band> slope; // The first band starts under the water at the shore.
-    enum class Prop { Palm, Rock, Pine, House, Hut, Lighthouse };
+    enum class Prop { Palm, Rock, Pine, House, Hut, Lighthouse, Blossom, WhiteHouse, Cypress };
     std::vector<Prop> props; // Drawn from at random along the land, each as likely.
     float propsPer100 = 6;   // Props for each 100 units of shore.
 };
@@ -28,5 +30,7 @@ std::span<const CoastLook> CoastLooks();
 // with the water's edge at `shoreRadius`. The props are drawn from `seed`, so a stretch looks the same every time.
 std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, float fromDegrees, float toDegrees,
                                     uint32_t seed);
+// One of the props, standing on `at` and drawn from `random`, for any land that wants the same dressing.
+void AddCoastProp(Mesh& mesh, CoastLook::Prop prop, RandomSource& random, const Placement& at);
 // Plain white: the coast's faces carry their own colours.
 std::shared_ptr<Material> MakeCoastMaterial();

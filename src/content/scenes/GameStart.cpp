@@ -4,6 +4,7 @@
 #include "content/scenes/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/MatchEntities.h"
+#include "content/templates/StageLayouts.h"
 #include "flow/config/MatchTables.h"
 #include "meta/challenges/DailyRewardConfig.h"
 #include "mordaxmode/actors/SharkGrowthConfig.h"
@@ -45,6 +46,7 @@ void StartGame(const GameStart& start) {
     ThreatLevelSpawnsConfig::Load();
     SunkenChestConfig::Load();
     SunkenChestRewardsConfig::Load();
+    StageLayouts::Load();
     SharkGrowthConfig::Load();
     DailyLoginConfig::Load();
 

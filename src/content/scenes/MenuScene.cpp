@@ -30,6 +30,7 @@
 #include "platform/scene/Scenes.h"
 #include "ui/common/DialogPanel.h"
 #include "ui/loading/LoadingScreenView.h"
+#include "ui/lobby/ExperienceView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/LobbySwimmer.h"
 #include "ui/lobby/LobbyView.h"
@@ -127,7 +128,7 @@ void BuildMenuScene(Scene& scene) {
 
     SceneObject& canvas = scene.Add("LobbyCanvas");
     AddSoundOnWake(canvas, Sound::LobbyMusic);
-    AddLobbyScreen(canvas, view, selection);
+    lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
     const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);

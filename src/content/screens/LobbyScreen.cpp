@@ -4,8 +4,11 @@
 #include "content/screens/RoomWindows.h"
 #include "core/behaviours/ToggleAction.h"
 #include "flow/Services.h"
+#include "platform/data/DataFile.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
+#include "ui/lobby/CoinView.h"
+#include "ui/lobby/ExperienceView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/GameModeSelectionView.h"
 #include "ui/lobby/HostRoomView.h"
@@ -74,19 +77,41 @@ ModeSlot AddModeSlot(SceneObject& row, const ModeEntry& entry) {
     return {&button, &slot.Child(0)};
 }
 
+// The shark points, with the rank's badge and a bar toward the next milestone under them.
+ExperienceView& AddExperience(SceneObject& bar) {
+    SceneObject& slot = AddRect(bar, "sharkPointsPanel", {300, 100}).Object();
+    ImageWidget& badge = AddRoundedImage(slot, "levelIcon", mainTheme.accent, 30);
+    badge.Rectangle().Pin(Anchor::left, {20, 0}).SetSize({64, 64});
+    AddIcon(badge.Object(), "icon", Icons::fire, 40).color = mainTheme.outline;
+    TextWidget& value = AddLabel(slot, "experienceBarText", "", {200, 70}, mainTheme.labelSize);
+    value.alignment = Anchor::left;
+    value.Rectangle().Pin(Anchor::left, {100, 10});
+    SceneObject& track = AddRect(slot, "track", {180, 16}).Pin(Anchor::left, {100, -34}).Object();
+    track.Add<CanvasGroup>().takesPointer = false;
+    AddRoundedImage(track, "groove", mainTheme.panelInset, 8);
+    ImageWidget& fill = AddRoundedImage(track, "fill", mainTheme.accent, 8);
+    Slider& slider = track.AddWith<Slider>([&](Slider& made) { made.fill = fill.Rectangle(); });
+    return slot.AddWith<ExperienceView>([&](ExperienceView& view) {
+        view.config = LoadDataFile<RankConfig>("ranks.json");
+        view.experienceBarText = value;
+        view.levelIcon = badge;
+        view.expSlider = slider;
+    });
+}
+
 } // namespace
 
-void AddLobbyScreen(SceneObject& root, LobbyView& view, GameModeSelection& selection) {
+ExperienceView& AddLobbyScreen(SceneObject& root, LobbyView& view, GameModeSelection& selection) {
     AddScreenCanvas(root);
 
     // Rank, experience and coins along the top.
     StackLayout& stats = AddRow(root, "stats", 0);
     stats.Rectangle().Pin(Anchor::top, {0, -40}).SetSize({1000, 100});
-    root.AddWith<LobbyStatsView>([&](LobbyStatsView& shown) {
-        shown.rankText = AddStat(stats.Object(), "rankText", Icons::star, mainTheme.mainAction);
-        shown.experienceText = AddStat(stats.Object(), "experienceText", Icons::chart, mainTheme.accent);
-        shown.coinsText = AddStat(stats.Object(), "coinsText", Icons::coins, mainTheme.mainAction);
-    });
+    TextWidget& rank = AddStat(stats.Object(), "rankText", Icons::star, mainTheme.mainAction);
+    root.AddWith<LobbyStatsView>([&](LobbyStatsView& shown) { shown.rankText = rank; });
+    ExperienceView& experience = AddExperience(stats.Object());
+    TextWidget& coins = AddStat(stats.Object(), "coinText", Icons::coins, mainTheme.mainAction);
+    stats.Object().AddWith<CoinView>([&](CoinView& shown) { shown.coinText = coins; });
 
     AddTitle(root, "title", Translate("Title/Txt_Title")).Rectangle().Pin(Anchor::top, {0, -190});
     TextField& name = AddTextField(root, "nameField", Term("Txt_NamePlaceholder"), nicknameLength, {640, 0});
@@ -173,4 +198,5 @@ void AddLobbyScreen(SceneObject& root, LobbyView& view, GameModeSelection& selec
     view.LobbyCanvas = root;
     view.hostRoomWindow = AddHostRoomWindow(root);
     view.joinRoomWindow = AddJoinRoomWindow(root);
+    return experience;
 }

@@ -128,26 +128,6 @@ void AddBoard(MatchHud& hud, SceneObject& canvas) {
     hud.animHolders.push_back({UiEvents::MatchPlacement, placement});
 }
 
-// The preview of a reward, from the template path that its milestone names: "models/sharks/Tiger",
-// "models/boats/MotorBoat". A skin that has no look of its own yet shows the default one.
-SceneObject* MakeRewardModel(SceneObject& holder, const std::string& skinPath) {
-    const std::string_view path = skinPath;
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    SceneObject& model = holder.AddChild(std::string(name));
-    if (path.find("sharks/") != std::string_view::npos) {
-        const auto looks = SharkLooks();
-        const auto found = std::ranges::find(looks, name, &SharkLook::name);
-        const SharkLook& look = found != looks.end() ? *found : looks.front();
-        model.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
-    } else {
-        const auto looks = BoatLooks();
-        const auto found = std::ranges::find(looks, name, &BoatLook::name);
-        const BoatLook& look = found != looks.end() ? *found : looks.front();
-        model.Add<MeshRenderer>(MakeBoatModel(look, 0).mesh, MakeBoatMaterial(look));
-    }
-    return &model;
-}
-
 // The bar toward the next reward, the reward's model, and the offer to multiply this match's experience.
 void AddExperience(MatchHud& hud, SceneObject& canvas) {
     SceneObject& toast = AddBanner(hud, canvas, UiEvents::RewardedAdToast, {0, -455}, {960, 330});
@@ -185,7 +165,7 @@ void AddExperience(MatchHud& hud, SceneObject& canvas) {
     holder.Add<ModelWidget>();
     refs.rewardHolder = holder.Get<WidgetRect>();
     hud.rewardHolder = holder;
-    hud.makeRewardModel = MakeRewardModel;
+    hud.makeRewardModel = MatchHudParts::MakeRewardModel;
 
     Button& offer = AddButton(toast, "showAdButton", "", theme.accent, {560, 130});
     offer.Rectangle().Pin(Anchor::bottomLeft, {40, 28});
@@ -225,6 +205,26 @@ void AddStartBoost(MatchHud& hud, SceneObject& canvas) {
 }
 
 } // namespace
+
+// The preview of a reward, from the template path that its milestone names: "models/sharks/Tiger",
+// "models/boats/MotorBoat". A skin that has no look of its own yet shows the default one.
+SceneObject* MatchHudParts::MakeRewardModel(SceneObject& holder, const std::string& skinPath) {
+    const std::string_view path = skinPath;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    SceneObject& model = holder.AddChild(std::string(name));
+    if (path.find("sharks/") != std::string_view::npos) {
+        const auto looks = SharkLooks();
+        const auto found = std::ranges::find(looks, name, &SharkLook::name);
+        const SharkLook& look = found != looks.end() ? *found : looks.front();
+        model.Add<MeshRenderer>(MakeSharkMesh(look), MakeSharkMaterial(look));
+    } else {
+        const auto looks = BoatLooks();
+        const auto found = std::ranges::find(looks, name, &BoatLook::name);
+        const BoatLook& look = found != looks.end() ? *found : looks.front();
+        model.Add<MeshRenderer>(MakeBoatModel(look, 0).mesh, MakeBoatMaterial(look));
+    }
+    return &model;
+}
 
 void MatchHudParts::AddFinish(MatchHud& hud, SceneObject& canvas) {
     AddStartBoost(hud, canvas);

@@ -28,6 +28,9 @@ SceneObject& AddTitleBanner(MatchHud& hud, SceneObject& parent, UiEvents events,
                             std::string hint, Color color, std::optional<Sound> sound = {},
                             const SharedAnimatorGraph& graph = {});
 
+// The preview of a milestone's reward under `holder`, from the template path that the milestone names.
+SceneObject* MakeRewardModel(SceneObject& holder, const std::string& skinPath);
+
 void AddPlayBanners(MatchHud& hud, SceneObject& canvas);
 void AddFinish(MatchHud& hud, SceneObject& canvas);
 void AddStandings(MatchHud& hud, SceneObject& canvas);

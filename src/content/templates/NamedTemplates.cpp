@@ -1,7 +1,9 @@
 #include "content/templates/NamedTemplates.h"
 
 #include "content/templates/Arenas.h"
+#include "content/templates/RunSharkTemplates.h"
 #include "content/templates/SkinTemplates.h"
+#include "content/templates/StagePickups.h"
 #include "content/templates/WreckTemplates.h"
 
 Template NamedTemplate(std::string_view path) {
@@ -9,5 +11,10 @@ Template NamedTemplate(std::string_view path) {
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))
         return Arenas::Named(path);
+    if (path.starts_with(RunSharkTemplates::skinFolder))
+        return RunSharkTemplates::Named(path);
+    if (path.starts_with(StagePickups::folder))
+        if (Template boat = StagePickups::Named(path))
+            return boat;
     return SkinTemplates::Named(path);
 }

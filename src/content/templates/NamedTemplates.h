@@ -4,6 +4,7 @@
 
 #include <string_view>
 
-// Every template that the game's data names by path: shark and boat skins ("models/sharks/", "models/boats/"),
-// wrecks ("models/wrecks/") and arenas ("levels/"). Empty for a path that names nothing.
+// Every template that the game's data names by path: shark and boat skins ("models/sharks/", "models/boats/"), the
+// run's shark skins ("run/sharks/"), wrecks ("models/wrecks/"), arenas ("levels/") and the boats that stand in the
+// run's stages ("run/pickups/"). Empty for a path that names nothing.
 Template NamedTemplate(std::string_view path);

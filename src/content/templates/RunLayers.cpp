@@ -6,6 +6,6 @@ LayerTable RunLayers::Table() {
         .Meet(sharkHitBox, {hurtBox, hitBox, bullet, coin, powerUp, chest})
         .Meet(hurtBox, {hitBox, radar})
         .Meet(magnet, {coin, powerUp, chest})
-        .HideFromRays({player, sharkHitBox, water, radar, bullet, coin, powerUp, magnet});
+        .HideFromRays({player, sharkHitBox, sharkHurtBox, water, radar, bullet, coin, powerUp, magnet});
     return table;
 }

@@ -18,6 +18,7 @@ inline constexpr int coin = 17;
 inline constexpr int powerUp = 18;
 inline constexpr int chest = 19;
 inline constexpr int magnet = 20;
+inline constexpr int sharkHurtBox = 21; // The shark's body, apart from its bite.
 
 // What meets what: one touch gives one contact. The lunge's ray passes through the shark itself and through water,
 // coins, power-ups, bullets and zones, so that the first thing it meets ahead is what the shark would bite.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class ExperienceView;
 class GameModeSelection;
 class LobbyView;
 struct Material;
@@ -22,6 +23,7 @@ public:
     LobbyLinks links;
     Handle<GameModeSelection> gameModeSelection;
     Handle<LobbyView> ui;
+    Handle<ExperienceView> sharkPointsPanel;
     // The lobby's scenery, which a match replaces.
     Handle<SceneObject> initialGeometry;
     // What a Mordax-mode run reads: the shark, its colours, the stage and the power-up levels.

@@ -48,7 +48,7 @@ struct PickupsById {
     Pooling::Pooler<SceneObject>& pool;
 
     template <class Condition>
-    ObjectID& GetAvailable(Condition&& condition, const Template& source, bool getInactive) {
+    ObjectID& GetAvailable(const Condition& condition, const Template& source, bool getInactive) {
         SceneObject& copy = pool.GetAvailable(
             [&condition](SceneObject& candidate) {
                 auto* id = candidate.Find<ObjectID>();

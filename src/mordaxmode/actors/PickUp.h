@@ -4,6 +4,7 @@
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "platform/services/HapticsService.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,6 @@ class ArcSpawner;
 class Collider;
 class DailyChallengeActor;
 enum class CameraShakeType;
-enum class HapticType;
 
 // Anything in a stage that the shark can bite: swimmers, boats, hunters, buildings, piers. Bitten to death it pays its
 // score to the shark and the run over the run's bus; swept away by the wave it dies the same way, as an elimination;
@@ -38,7 +38,7 @@ public:
     // Positive: the heal paid at death and at each touch of the hitbox. Negative: the damage that each touch does
     // to the shark.
     int32_t healthGrant = 0;
-    HapticType onDamageHaptic{}, onDeathHaptic{};
+    HapticType onDamageHaptic = HapticType::None, onDeathHaptic = HapticType::None;
     PickupType pickupType = PickupType::Static;
     bool isSolid = false;     // Its body is on, and a lunging shark's bite on it may cut the lunge short.
     bool isLungeable = false; // The shark may lunge at it.

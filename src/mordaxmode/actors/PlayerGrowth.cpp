@@ -36,9 +36,12 @@ SceneObject& HealthBarPlacer(SceneObject& bar, const SceneObject* holder) {
 Routine Player::StartRoutine() {
     if (actionBarView)
         actionBarView->SetTarget(Object());
-    if (!growthInfo || !(currSharkInfo = growthInfo->GetLevelInfo(growthPoints)))
+    currSharkInfo = growthInfo ? growthInfo->GetLevelInfo(growthPoints) : nullptr;
+    if (!currSharkInfo)
         throw std::logic_error("the shark's level table has no row for " + std::to_string(growthPoints) + " points");
     currentHealth = currSharkInfo->baseHealth;
+    // It sets off at the level's speed rather than from a standstill.
+    movControls.currSpeed = static_cast<float>(currSharkInfo->baseSpeed);
     if (healthBarView)
         healthBarView->ResetFill(1);
     actionPoints = std::make_unique<ActionPoints>();
@@ -92,7 +95,7 @@ void Player::Grow(int32_t points, bool fromBoost) {
     if (!row)
         return;
     if (row == currSharkInfo) {
-        const SharkLevel& next = growthInfo->GetNextLevelInfo(*row);
+        const SharkLevel next = growthInfo->GetNextLevelInfo(*row);
         if (expBarView)
             expBarView->SetFill(next.growthRequirement > 0
                                     ? static_cast<float>(growthPoints) / static_cast<float>(next.growthRequirement)

@@ -25,7 +25,7 @@ int32_t SharkGrowthConfig::CurrentLevel(const SharkLevel* row) const {
     return -1;
 }
 
-const SharkLevel& SharkGrowthConfig::GetNextLevelInfo(const SharkLevel& row) const {
+SharkLevel SharkGrowthConfig::GetNextLevelInfo(const SharkLevel& row) const {
     const int32_t index = CurrentLevel(&row);
     if (index < 0 || static_cast<size_t>(index) + 1 >= levelInfo.size())
         return row;

@@ -34,7 +34,7 @@ struct SharkGrowthConfig {
     // The row's index: the level index. -1 for a row that is not one of this table's.
     int32_t CurrentLevel(const SharkLevel* row) const;
     // The row after it, or the row itself when it is the last.
-    const SharkLevel& GetNextLevelInfo(const SharkLevel& row) const;
+    SharkLevel GetNextLevelInfo(const SharkLevel& row) const;
 
     // A table needs a row for 0 points, and rows in rising order whose numbers can be played with.
     void Check(const JsonPlace& place) const;

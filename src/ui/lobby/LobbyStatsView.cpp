@@ -15,20 +15,12 @@ void LobbyStatsView::OnStart() {
     Progress* progress = Service::GetProgress();
     if (!progress)
         return;
-    progress->Experience.Subscribe(Handler<const int&>(this, &LobbyStatsView::ShowExperience));
-    progress->Coins.Subscribe(Handler<const int&>(this, &LobbyStatsView::ShowCoins));
+    progress->Experience.Subscribe(Handler<const int&>(this, &LobbyStatsView::ShowRank));
 }
 
-void LobbyStatsView::ShowExperience(const int& experience) {
+void LobbyStatsView::ShowRank(const int& experience) {
     const rank& held = ranks.GetRank(experience);
     const auto index = &held - ranks.ranks.data();
     if (rankText)
         rankText->text = fmt::format(fmt::runtime(Translate("Lobby/Txt_Rank")), index + 1);
-    if (experienceText)
-        experienceText->text = fmt::format("{} XP", experience);
-}
-
-void LobbyStatsView::ShowCoins(const int& coins) {
-    if (coinsText)
-        coinsText->text = std::to_string(coins);
 }

@@ -5,16 +5,16 @@
 
 class TextWidget;
 
-// The player's rank, experience and coins at the top of the lobby, kept up to date as they change.
+// The player's rank at the top of the lobby, kept up to date as the experience changes. The experience and the coins
+// beside it have views of their own.
 class LobbyStatsView : public Component {
 public:
-    Handle<TextWidget> rankText, experienceText, coinsText;
+    Handle<TextWidget> rankText;
 
     void OnStart() override;
 
 private:
-    void ShowExperience(const int& experience);
-    void ShowCoins(const int& coins);
+    void ShowRank(const int& experience);
 
     RankConfig ranks;
 };

@@ -3,7 +3,6 @@
 #include "core/settings/Prefs.h"
 #include "flow/Services.h"
 #include "flow/services/Service.h"
-#include "meta/achievements/AchievementTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "meta/services/RewardedAdManager.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextWidget.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/common/ExperienceMilestones.h"
 #include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
@@ -22,21 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-std::vector<const Achievement*> Milestones() {
-    const AchievementTracker* tracker = Service::GetAchievementTracker();
-    return tracker ? tracker->achieveConfig.GetExpAchievements() : std::vector<const Achievement*>{};
-}
-
-bool IsOwned(const Achievement& milestone) {
-    const std::vector<std::string>& owned = *Progress::InventoryIds;
-    return std::ranges::find(owned, milestone.GetRewardId()) != owned.end();
-}
-
-int CurrentExperience() {
-    const Progress* progress = Service::GetProgress();
-    return progress ? progress->Experience.Value() : 0;
-}
 
 float AdReward() {
     const RewardedAdManager* manager = Service::GetRewardedAdManager();
@@ -53,6 +38,8 @@ float BandShare(const SliderValues& band, int experience) {
 
 } // namespace
 
+using namespace ExperienceMilestones;
+
 void MatchHud::SetMuted(bool isMuted) {
     AudioManager* audio = Service::GetAudioManager();
     if (!audio)
@@ -64,17 +51,7 @@ void MatchHud::SetMuted(bool isMuted) {
 }
 
 void MatchHud::CalcXPValues(int currXP) {
-    int start = 0, end = 0;
-    for (const Achievement* milestone : Milestones()) {
-        const bool isOwned = IsOwned(*milestone);
-        if (isOwned && currXP >= milestone->amount)
-            start = milestone->amount;
-        if (currXP >= milestone->amount || isOwned)
-            continue;
-        end = milestone->amount;
-        break;
-    }
-    xpValues = {start, end};
+    xpValues = Band(currXP);
 }
 
 void MatchHud::UpdateRewardedAdUI(bool updateRewardSlider, bool wentOver, int oldXP) {
@@ -101,12 +78,7 @@ void MatchHud::UpdateRewardedAdUI(bool updateRewardSlider, bool wentOver, int ol
     // Past the last reward there is no band to run through: the bar stays full.
     if (!hasNext)
         return;
-    const Achievement* milestone = nullptr;
-    for (const Achievement* candidate : Milestones())
-        if (candidate->amount == xpValues.nextVal) {
-            milestone = candidate;
-            break;
-        }
+    const Achievement* milestone = WithAmount(xpValues.nextVal);
     lerpRoutine =
         Start(LerpXPSlider(updateRewardSlider, updateRewardSlider && !wentOver ? lerpDelayAfterGame : lerpDelay));
     if (milestone && panel.rewardHolder && panel.rewardHolder->Object().ChildCount() == 0)
@@ -120,15 +92,7 @@ void MatchHud::PlaceRewardModel(const Achievement& milestone) {
                                          milestone.RewardSkin(Engine::Get<Device>().RunsOn()));
     if (!model)
         return;
-    model->SetLocalPosition({});
-    if (EnumName(milestone.reward).find("shark") != std::string::npos) {
-        model->SetLocalScale(85);
-        model->SetLocalRotation(Quat::Euler(20, -130, 15));
-        model->SetLocalPosition({-20, 30, 0});
-    } else {
-        model->SetLocalScale(8);
-        model->SetLocalRotation(Quat::Euler(20, -130, 33));
-    }
+    ExperienceMilestones::PlaceRewardModel(*model, milestone);
 }
 
 Routine MatchHud::LerpXPSlider(bool updateRewardSlider, float delay) {

@@ -1,0 +1,178 @@
+#include "content/templates/Stages.h"
+
+#include "content/models/StageLand.h"
+#include "content/templates/NamedTemplates.h"
+#include "content/templates/RunLayers.h"
+#include "content/templates/StageLayouts.h"
+#include "content/templates/StageMood.h"
+#include "content/templates/StagePickups.h"
+#include "mordaxmode/run/MapReferences.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resettable.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Water.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Statics keep the scenery this far off, beyond their own size.
+constexpr float propRoom = 26;
+// Between the arrowheads of a trail.
+constexpr float trailStep = 12;
+// Above the swell, which would otherwise hide parts of them.
+constexpr float trailHeight = 1.6f;
+
+Vec3 OnWater(Vec2 at) {
+    return {at.x, 0, at.y};
+}
+
+Quat Turned(float degrees) {
+    return Quat::Euler(0, degrees, 0);
+}
+
+// Glowing arrowheads that float along the trail's points and point the way.
+std::shared_ptr<Mesh> MakeTrailMesh(const std::vector<Vec2>& points) {
+    auto mesh = std::make_shared<Mesh>();
+    const std::array<Vec2, 3> arrowhead{{{0, 4}, {3.6f, -1.6f}, {-3.6f, -1.6f}}};
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 from = points[i], to = points[i + 1];
+        const float length = Distance(from, to);
+        const Vec2 along = (to - from).Normalized();
+        const float yaw = Degrees(std::atan2(along.x, along.y));
+        for (float travelled = i == 0 ? trailStep : 0; travelled < length; travelled += trailStep) {
+            const Vec2 at = from + along * travelled;
+            AddSlab(*mesh, arrowhead, 0.3f, {.color = Color::Hex(0xFFE45C), .glow = 255},
+                    {.position = {at.x, trailHeight, at.y}, .rotation = Turned(yaw) * Quat::Euler(-90, 0, 0)});
+        }
+    }
+    // A ring where it ends.
+    const Vec2 end = points.back();
+    AddTorus(*mesh, 6, 0.6f, 16, 4, {.color = Color::Hex(0xFFE45C), .glow = 255},
+             {.position = {end.x, trailHeight, end.y}});
+    mesh->FitBounds();
+    return mesh;
+}
+
+struct Prepared {
+    StageType stage{};
+    const StageLayout* layout = nullptr;
+    const StageLook* look = nullptr;
+    StageShape shape;
+    StageLand land;
+    std::shared_ptr<Material> material;
+    std::vector<std::shared_ptr<Mesh>> trails;
+};
+
+void AddStatics(SceneObject& stage, const Prepared& made) {
+    SceneObject& statics = stage.AddChild("statics");
+    for (const StaticPlacement& placement : made.layout->statics) {
+        const float ground = std::max(0.0f, GroundHeight(*made.look, made.shape, placement.at));
+        SceneObject& pickup = statics.AddChild(StagePickups::Static(placement.kind));
+        pickup.SetLocalPlacement(
+            {.position = {placement.at.x, ground, placement.at.y}, .rotation = Turned(placement.turn)});
+    }
+}
+
+void AddStanding(SceneObject& stage, const Prepared& made) {
+    SceneObject& standing = stage.AddChild("standing");
+    for (const StandingPlacement& placement : made.layout->standing) {
+        const Template found = NamedTemplate(placement.name);
+        if (!found) {
+            LogWarning("{} has no template named {} yet to stand in it", Stages::SceneName(made.stage), placement.name);
+            continue;
+        }
+        SceneObject& copy = standing.AddChild(found);
+        copy.SetLocalPlacement({.position = OnWater(placement.at), .rotation = Turned(placement.turn)});
+    }
+}
+
+void AddReferences(SceneObject& stage, const Prepared& made) {
+    SceneObject& spawns = stage.AddChild("spawnPoints");
+    std::vector<Handle<SceneObject>> spawnPoints;
+    for (size_t i = 0; i < made.layout->spawnPoints.size(); ++i)
+        spawnPoints.emplace_back(
+            spawns.AddChild(fmt::format("spawnPoint{}", i), {.position = OnWater(made.layout->spawnPoints[i])}));
+    SceneObject& trails = stage.AddChild("trails");
+    std::vector<Handle<SceneObject>> oBTrails;
+    for (size_t i = 0; i < made.trails.size(); ++i) {
+        SceneObject& trail = trails.AddChild(fmt::format("trail{}", i));
+        trail.Add<MeshRenderer>(made.trails[i], made.material);
+        trail.SetActive(false); // The run manager lights each when its step comes.
+        oBTrails.emplace_back(trail);
+    }
+    stage.AddWith<MapReferences>([&](MapReferences& references) {
+        references.playerSpawnPoints = std::move(spawnPoints);
+        references.oBTrails = std::move(oBTrails);
+    });
+}
+
+Template MakeStage(StageType stage) {
+    const StageLayouts& layouts = StageLayouts::Load();
+    auto made = std::make_shared<Prepared>();
+    made->stage = stage;
+    made->layout = &layouts.Of(stage);
+    made->look = StageLookNamed(made->layout->look);
+    made->shape = StageShape::Rounded(made->layout->coast, made->layout->islands);
+    std::vector<ClearSpot> keepClear;
+    for (const StaticPlacement& placement : made->layout->statics) {
+        const Vec3 size = StagePickups::Static(placement.kind).Prototype().FindChild("body")->Get<BoxCollider>().size;
+        keepClear.push_back({placement.at, std::max(size.x, size.z) / 2 + propRoom});
+    }
+    made->land = MakeStageLand(*made->look, made->shape, keepClear, made->layout->seed);
+    made->material = MakeCoastMaterial();
+    for (const auto& trail : made->layout->trails)
+        made->trails.push_back(MakeTrailMesh(trail));
+
+    return {Stages::SceneName(stage), [made](SceneObject& root) {
+                SceneObject& sea = root.AddChild("water");
+                sea.SetLayer(RunLayers::water);
+                Water& water = sea.Add<Water>();
+                water.AddCoast(made->shape.coast);
+                for (const auto& island : made->shape.islands)
+                    water.AddIsland(island);
+                Lighting& light = root.AddChild("light").Add<Lighting>();
+                SetStageMood(water, light, *made->look, made->layout->isNight);
+
+                SceneObject& land = root.AddChild("land");
+                for (size_t i = 0; i < made->land.pieces.size(); ++i)
+                    land.AddChild(fmt::format("piece{}", i)).Add<MeshRenderer>(made->land.pieces[i], made->material);
+                SceneObject& shore = land.AddChild("shore");
+                shore.SetLayer(RunLayers::land);
+                shore.Add<MeshCollider>(made->land.shoreWalls);
+
+                root.AddChild("navigation").AddWith<NavigationMesh>([&](NavigationMesh& navigation) {
+                    Triangles water;
+                    water.AddFloor(made->land.extent.center.WithY(0), made->land.extent.Size());
+                    navigation.areas.push_back({.triangles = std::move(water)});
+                    // The walls as well, so that the beaches behind them are cut off from the water.
+                    navigation.obstacles = made->land.ground;
+                    navigation.obstacles.Add(made->land.shoreWalls);
+                });
+
+                AddStatics(root, *made);
+                AddStanding(root, *made);
+                AddReferences(root, *made);
+            }};
+}
+
+} // namespace
+
+std::string Stages::SceneName(StageType stage) {
+    return std::string(scenePrefix) + EnumName(stage);
+}
+
+Template Stages::Of(StageType stage) {
+    if (stage == StageType::None)
+        throw std::out_of_range("None is no stage");
+    static Resettable<std::map<StageType, Template>> made;
+    if (const auto found = made->find(stage); found != made->end())
+        return found->second;
+    Template built = MakeStage(stage);
+    made->emplace(stage, built);
+    return built;
+}
