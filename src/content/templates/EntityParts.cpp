@@ -5,6 +5,8 @@
 
 #include "content/screens/MatchHudParts.h"
 #include "core/behaviours/DestroyTimed.h"
+#include "core/behaviours/DisableTimed.h"
+#include "mordaxmode/actors/ObjectID.h"
 #include "platform/render/Particles.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
@@ -51,7 +53,12 @@ Template BurstEffect(std::string name, const Burst& burst) {
                 particles.endSize = 0.3f;
                 particles.startColor = Color::white;
                 particles.tints = burst.tints;
-                effect.Add<DestroyTimed>().destroyTime = burst.lifetime + 0.5f;
+                if (burst.pooled) {
+                    effect.Add<ObjectID>();
+                    effect.Add<DisableTimed>().disableAfterSeconds = burst.lifetime + 0.5f;
+                } else {
+                    effect.Add<DestroyTimed>().destroyTime = burst.lifetime + 0.5f;
+                }
             }};
 }
 

@@ -42,7 +42,8 @@ std::array<SceneObject*, boatStages> AddBoatStages(SceneObject& parent,
                                                    const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
                                                    const std::shared_ptr<Material>& material);
 
-// A burst of particles that removes itself once it has played.
+// A burst of particles that removes itself once it has played, or, for the run's effects pool, hides itself and
+// carries an ObjectID.
 struct Burst {
     int count = 20;
     float speed = 6, spread = 1;
@@ -50,6 +51,7 @@ struct Burst {
     float lifetime = 0.8f;
     std::vector<Color> tints;
     float gravity = 8;
+    bool pooled = false;
 };
 Template BurstEffect(std::string name, const Burst& burst);
 

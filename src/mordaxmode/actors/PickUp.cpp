@@ -3,63 +3,17 @@
 #include "meta/challenges/DailyChallengeActor.h"
 #include "meta/services/Vibrations.h"
 #include "mordaxmode/actors/ArcSpawner.h"
-#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/actors/RadarDetector.h"
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/PoolManager.h"
+#include "mordaxmode/run/PooledObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The id that the effect's copies carry, initialised on its prototype as a pool does.
-std::string EffectId(const Template& effect) {
-    if (!effect)
-        return {};
-    if (auto* id = effect.Prototype().Find<ObjectID>()) {
-        id->Init();
-        return id->Id();
-    }
-    return effect.Name();
-}
-
-// An effect from the pool, or a new copy when none is free, placed where the pickup is.
-SceneObject* PlaceEffect(const Template& effect, const std::string& effectId, const SceneObject& at) {
-    Pools* pools = PoolManager::Pools();
-    if (!effect || !pools)
-        return nullptr;
-    SceneObject& copy = pools->DeathVFXPool.GetAvailable(
-        [&effectId](SceneObject& candidate) {
-            const auto* id = candidate.Find<ObjectID>();
-            return id && id->Id().find(effectId) != std::string::npos;
-        },
-        effect, false);
-    copy.SetPosition(at.Position());
-    return &copy;
-}
-
-// The arc spawner hands out pooled items by their ObjectID; the pickup pool keeps bare objects, which all carry one.
-struct PickupsById {
-    Pooling::Pooler<SceneObject>& pool;
-
-    template <class Condition>
-    ObjectID& GetAvailable(const Condition& condition, const Template& source, bool getInactive) {
-        SceneObject& copy = pool.GetAvailable(
-            [&condition](SceneObject& candidate) {
-                auto* id = candidate.Find<ObjectID>();
-                return id && condition(*id);
-            },
-            source, getInactive);
-        return copy.Get<ObjectID>();
-    }
-};
-
-} // namespace
 
 void PickUp::OnWake() {
     Object().SetParent(nullptr);
@@ -86,8 +40,8 @@ void PickUp::OnDisable() {
 
 void PickUp::ResetState() {
     currentHealth = startingHealth;
-    elimFxId = EffectId(onEliminatedVFX);
-    deathFxId = EffectId(onDeathVFX);
+    elimFxId = PooledIdOf(onEliminatedVFX);
+    deathFxId = PooledIdOf(onDeathVFX);
 }
 
 bool PickUp::IsSharkContact(Collider& other) {
@@ -140,19 +94,19 @@ void PickUp::OnDeath() {
     if (dailyChallengeActor)
         dailyChallengeActor->PublishEvent();
     if (arcSpawner && PoolManager::Pools()) {
-        PickupsById pickups{PoolManager::Pools()->PickupPool};
+        ObjectsById pickups{PoolManager::Pools()->PickupPool};
         arcSpawner->SpawnPickups(pickups, false, {}, 1);
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});
-    if (SceneObject* effect = PlaceEffect(onDeathVFX, deathFxId, Object()))
+    if (SceneObject* effect = PlacePooledEffect(onDeathVFX, deathFxId, Object().Position()))
         effect->SetRotation(Object().Rotation());
     Object().SetActive(false);
 }
 
 void PickUp::Eliminate() {
     GameEvents::Publish(GameEvents::Death{Object(), true, -1});
-    PlaceEffect(onEliminatedVFX, elimFxId, Object());
+    PlacePooledEffect(onEliminatedVFX, elimFxId, Object().Position());
     Object().SetActive(false);
 }
 
