@@ -11,6 +11,7 @@ constexpr Color gold = Color::Hex(0xffc21a), paleGold = Color::Hex(0xffe27a), wo
                 darkWood = Color::Hex(0x5e3a1a), white = Color::white;
 
 const Quat facingZ = Quat::Euler(90, 0, 0); // Turns a level disc or ring upright, to face +z.
+constexpr float tokenDepth = 0.3f;          // Half the thickness of a power-up's token.
 
 Paint Glowing(Color color) {
     return {.color = color, .glow = 255};
@@ -106,18 +107,16 @@ std::shared_ptr<Mesh> MakeCoinMesh() {
     return Finished(made);
 }
 
-std::shared_ptr<Mesh> MakePowerUpBubble(PowerUpType type) {
+std::shared_ptr<Mesh> MakePowerUpToken(PowerUpType type) {
     auto made = std::make_shared<Mesh>();
     Mesh& mesh = *made;
-    AddBall(mesh, 1, 14, 8, Glowing(ColourOf(type).Shaded(0.8f)));
-    AddTorus(mesh, 1.05f, 0.08f, 20, 4, Glowing(white));
-    return Finished(made);
-}
-
-std::shared_ptr<Mesh> MakePowerUpIcon(PowerUpType type) {
-    auto made = std::make_shared<Mesh>();
-    Mesh& mesh = *made;
-    AddIcon(mesh, type);
+    AddBall(mesh, 1, 20, 8, Glowing(ColourOf(type).Shaded(0.85f)), {.scale = {1, 1, tokenDepth}});
+    AddTorus(mesh, 1, 0.1f, 24, 4, Glowing(white), {.rotation = facingZ});
+    // The picture stands proud of both faces, since the token turns as it floats.
+    Mesh picture;
+    AddIcon(picture, type);
+    for (const float side : {-1.0f, 1.0f})
+        Place(mesh, picture, {.position = {0, 0, side * (tokenDepth + 0.15f)}});
     return Finished(made);
 }
 

@@ -27,8 +27,8 @@
 
 namespace {
 
-// A swimmer stands a little over a third of the starting shark's length, so that the first bites read as easy prey.
-constexpr float swimmerScale = 2.5f;
+// A swimmer stands under half the starting shark's length, so that the first bites read as easy prey.
+constexpr float swimmerScale = 3;
 constexpr float swimmerHurtRadius = 3, swimmerHitRadius = 2.4f;
 constexpr float fleeZoneRadius = 16; // The shark is about 10 long at the start: it is seen coming, not from afar.
 constexpr float coinRadius = 2, powerUpRadius = 3.5f;
@@ -57,21 +57,20 @@ const SharedAnimatorGraph& SwimmerMoves() {
     return graph;
 }
 
-// A pop up out of the water, then a slow bob and turn. The pop's end lets the shark take it.
+// A pop up out of the water, then a slow bob and sway. The pop's end lets the shark take it.
 const SharedAnimatorGraph& PowerUpMoves() {
-    static const SharedAnimatorGraph graph =
-        AnimatorGraph()
-            .State("BounceUp",
-                   AnimationClip()
-                       .Scale("icon", {{0, 0}, {0.4f, 1, Ease::Overshoot}})
-                       .Move("icon", {{0, {0, -2, 0}}, {0.4f, {}, Ease::Out}})
-                       .Call(0.45f, &PowerUp::OnAnimEnded),
-                   {.next = "Hover"})
-            .State("Hover", AnimationClip()
-                                .Move("icon", Vec3Curve::Wave(1.4f, {0, 0.5f, 0}))
-                                .Turn("icon", {{0, {}}, {3, {0, 360, 0}, Ease::Linear}})
-                                .Loop())
-            .Share();
+    static const SharedAnimatorGraph graph = AnimatorGraph()
+                                                 .State("BounceUp",
+                                                        AnimationClip()
+                                                            .Scale("icon", {{0, 0}, {0.4f, 1, Ease::Overshoot}})
+                                                            .Move("icon", {{0, {0, -2, 0}}, {0.4f, {}, Ease::Out}})
+                                                            .Call(0.45f, &PowerUp::OnAnimEnded),
+                                                        {.next = "Hover"})
+                                                 .State("Hover", AnimationClip()
+                                                                     .Move("icon", Vec3Curve::Wave(1.4f, {0, 0.5f, 0}))
+                                                                     .Turn("icon", Vec3Curve::Wave(2.4f, {0, 30, 0}))
+                                                                     .Loop())
+                                                 .Share();
     return graph;
 }
 
@@ -113,7 +112,7 @@ Template Effect(std::string name, EntityParts::Burst burst) {
 }
 
 Template MakeSwimmer(const Template& splash) {
-    const SwimmerLook& look = SwimmerLooks().front();
+    const SwimmerLook& look = SwimmerLookNamed("Lifeguard");
     auto mesh = MakeSwimmerMesh(look);
     auto material = MakeSwimmerMaterial(look);
     return {std::string(swimmerName), [mesh, material, splash](SceneObject& swimmer) {
@@ -174,7 +173,7 @@ Template MakeCoin(const Template& collect) {
                 Coin& made = coin.Add<Coin>();
                 coin.Add<ObjectID>();
                 SphereCollider& trigger = AddTrigger<SphereCollider>(coin, RunLayers::coin, coinRadius);
-                AddModel(coin, "model", mesh, 1.2f);
+                AddModel(coin, "model", mesh, 1.2f).SetLocalPosition({0, 1.4f, 0}); // afloat, not half sunk
                 coin.Add<Animator>(CoinSpin()).pausesUnseen = true;
                 coin.AddWith<DailyChallengeActor>(
                     [](DailyChallengeActor& actor) { actor.challengeType = DailyChallengeType::CollectCoins; });
@@ -187,16 +186,16 @@ Template MakeCoin(const Template& collect) {
 }
 
 Template MakePowerUp(PowerUpType type, const Template& collect) {
-    auto bubble = MakePowerUpBubble(type);
-    auto picture = MakePowerUpIcon(type);
-    return {std::string(powerUpFolder) + EnumName(type), [type, bubble, picture, collect](SceneObject& root) {
+    auto token = MakePowerUpToken(type);
+    return {std::string(powerUpFolder) + EnumName(type), [type, token, collect](SceneObject& root) {
                 root.SetLayer(RunLayers::powerUp);
                 PowerUp& powerUp = root.Add<PowerUp>();
                 root.Add<ObjectID>();
                 SphereCollider& trigger = AddTrigger<SphereCollider>(root, RunLayers::powerUp, powerUpRadius);
-                SceneObject& icon = root.AddChild("icon", {.position = {0, 2.5f, 0}});
-                AddModel(icon, "bubble", bubble, 1.8f);
-                AddModel(icon, "picture", picture, 1.8f);
+                // Leaning back a little, to face the camera above.
+                SceneObject& icon =
+                    root.AddChild("icon", {.position = {0, 2.5f, 0}, .rotation = Quat::Euler(25, 0, 0)});
+                AddModel(icon, "token", token, 1.8f);
                 root.Add<BlobShadow>().size = {3.5f, 3.5f};
                 root.AddWith<DailyChallengeActor>(
                     [](DailyChallengeActor& actor) { actor.challengeType = DailyChallengeType::CollectPowerUps; });

@@ -12,7 +12,7 @@ constexpr float arcStart = pi / 6; // The arc begins at sin 30°, half its peak.
 // deactivated or a magnet stops its routines. Otherwise it could never be eaten or collected again.
 class CollidersBack {
 public:
-    explicit CollidersBack(Handle<SceneObject> object) : object(std::move(object)) {}
+    explicit CollidersBack(Handle<SceneObject> object) : object(object) {}
     CollidersBack(const CollidersBack&) = delete;
     CollidersBack& operator=(const CollidersBack&) = delete;
     ~CollidersBack() {
