@@ -79,9 +79,9 @@ TEST_F(RunConsumablesPhotos, CoinsPowerUpsSwimmersAndTheChestStandOutFromTheSea)
     }
     for (int i = 0; i < 5; ++i)
         place("run/Coin", {-20 + 5.0f * static_cast<float>(i), 0, 40});
-    for (int i = 0; i < 4; ++i)
-        place("run/pickups/Swimmer",
-              {26 + 6.0f * static_cast<float>(i % 2), 0, -12 - 6.0f * static_cast<float>(i / 2)});
+    for (const float z : {-12.0f, -18.0f})
+        for (const float x : {26.0f, 32.0f})
+            place("run/pickups/Swimmer", {x, 0, z});
     SunkenChest& chest = RunConsumables::Chest(std::make_shared<const SunkenChestConfig>(SunkenChestConfig::Load()))
                              .Instantiate(centre + Vec3{-32, 0, -6})
                              .Get<SunkenChest>();
