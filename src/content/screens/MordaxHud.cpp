@@ -15,6 +15,7 @@
 #include "ui/mordaxmode/CountDownView.h"
 #include "ui/mordaxmode/RemainingTimeToastView.h"
 #include "ui/mordaxmode/ScoreView.h"
+#include "ui/mordaxmode/ThreatLevelView.h"
 #include "ui/mordaxmode/TimerView.h"
 
 #include <fmt/format.h>
@@ -144,14 +145,15 @@ void AddCompletion(MordaxModeView& view, SceneObject& canvas) {
     });
 }
 
-// Laid out for the threat view: its message, and one fill for each of the five levels.
-void AddThreatMeter(SceneObject& canvas) {
+// The threat view: its message, and one fill for each of the five levels.
+void AddThreatMeter(MordaxModeView& view, SceneObject& canvas) {
     SceneObject& meter = AddRect(canvas, "threatMeter", {420, 170}).Pin(Anchor::topRight, {-24, -170}).Object();
     TextWidget& icon = AddIcon(meter, "icon", Icons::warning, 46);
     icon.color = alarm;
     icon.Rectangle().Pin(Anchor::topLeft, {0, 0}).SetSize({60, 60});
     StackLayout& row = AddRow(meter, "levels", 8);
     row.Rectangle().Pin(Anchor::topRight, {0, -8}).SetSize({350, 44});
+    std::vector<Handle<ImageWidget>> fills;
     for (int level = 0; level < 5; ++level) {
         SceneObject& cell = AddRect(row.Object(), fmt::format("level{}", level), {62, 40}).Object();
         AddRoundedImage(cell, "back", theme.outline.WithAlpha(0.6f), 12);
@@ -159,11 +161,16 @@ void AddThreatMeter(SceneObject& canvas) {
         fill.fill = ImageFill::Horizontal;
         fill.fillAmount = 0;
         fill.Rectangle().Stretch(Insets::All(4));
+        fills.emplace_back(fill);
     }
     TextWidget& message = AddHudText(meter, "messageText", "", theme.labelSize * 1.1f, {420, 80});
     message.color = alarm;
     message.Rectangle().Pin(Anchor::bottom);
     message.Object().SetActive(false);
+    view.threatLevelView = meter.AddWith<ThreatLevelView>([&](ThreatLevelView& made) {
+        made.messageText = message;
+        made.fillLevels = std::move(fills);
+    });
 }
 
 void AddCountDown(MordaxModeView& view, SceneObject& canvas) {
@@ -314,7 +321,7 @@ MordaxModeView& AddMordaxHud(SceneObject& parent) {
     AddScore(view, root);
     AddClock(view, root);
     AddCompletion(view, root);
-    AddThreatMeter(root);
+    AddThreatMeter(view, root);
     AddCountDown(view, root);
     AddToasts(view, root);
     view.timeUpAdToastView =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/Pooler.h"
 #include "mordaxmode/actors/Coin.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "platform/math/Random.h"
@@ -24,11 +25,10 @@ public:
 
     void SetSpawnAmount(int32_t amount) { spawnAmount = amount; }
 
-    // The run's drop, from one of its pools: anything with GetAvailable(condition, template, getInactive) that hands
-    // out components. The objects start at `pos` when withCustomPos is set, else at the spawner, and land around the
-    // same point; coins take `scale`.
-    template <class Pool>
-    void SpawnPickups(Pool& pool, bool withCustomPos, Vec3 pos, float scale);
+    // The run's drop, from one of its pools, whether it hands out bare objects or components. The objects start at
+    // `pos` when withCustomPos is set, else at the spawner, and land around the same point; coins take `scale`.
+    template <class T>
+    void SpawnPickups(Pooling::Pooler<T>& pool, bool withCustomPos, Vec3 pos, float scale);
 
     // The match's drop: new copies, each landing on its point and taking the id of the same index. The host sends
     // three of each, so spawnAmount must not exceed that.
@@ -52,8 +52,8 @@ Vec3 ArcPoint(Vec3 start, Vec3 end, float t, float speed);
 // Every sphere collider of the object and below it.
 void SetSphereColliders(SceneObject& object, bool enabled);
 
-template <class Pool>
-void ArcSpawner::SpawnPickups(Pool& pool, bool withCustomPos, Vec3 pos, float scale) {
+template <class T>
+void ArcSpawner::SpawnPickups(Pooling::Pooler<T>& pool, bool withCustomPos, Vec3 pos, float scale) {
     for (int32_t i = 0; i < spawnAmount && !pickupTemplates.empty(); ++i) {
         const Template& chosen = GameRandom().Pick(pickupTemplates);
         // Every pooled template carries an id; one without is known by its name, as its copies are.
@@ -61,12 +61,12 @@ void ArcSpawner::SpawnPickups(Pool& pool, bool withCustomPos, Vec3 pos, float sc
         if (wanted)
             wanted->Init();
         const std::string wantedId = wanted ? wanted->Id() : chosen.Name();
-        auto& item = pool.GetAvailable(
-            [&wantedId](auto& candidate) {
-                const ObjectID* id = candidate.Object().template Find<ObjectID>();
+        T& item = pool.GetAvailable(
+            [&wantedId](T& candidate) {
+                const ObjectID* id = Pooling::Pooler<T>::ObjectOf(candidate).template Find<ObjectID>();
                 return id && id->Id().find(wantedId) != std::string::npos;
             },
             chosen, false);
-        ThrowFromPool(item.Object(), withCustomPos, pos, scale);
+        ThrowFromPool(Pooling::Pooler<T>::ObjectOf(item), withCustomPos, pos, scale);
     }
 }

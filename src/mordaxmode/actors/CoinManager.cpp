@@ -2,7 +2,6 @@
 
 #include "mordaxmode/actors/ArcSpawner.h"
 #include "mordaxmode/run/PoolManager.h"
-#include "mordaxmode/run/PooledObjects.h"
 
 void CoinManager::Init() {
     arcSpawner = Object().Find<ArcSpawner>();
@@ -21,6 +20,5 @@ void CoinManager::OnSpawnCoins(const GameEvents::SpawnCoins& request) {
     if (!pools || !request.victim)
         return;
     arcSpawner->SetSpawnAmount(request.coinSpawnAmount);
-    ObjectsById coins{pools->CoinPool};
-    arcSpawner->SpawnPickups(coins, true, request.victim->Position(), currCoinScale);
+    arcSpawner->SpawnPickups(pools->CoinPool, true, request.victim->Position(), currCoinScale);
 }

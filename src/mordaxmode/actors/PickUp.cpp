@@ -94,8 +94,7 @@ void PickUp::OnDeath() {
     if (dailyChallengeActor)
         dailyChallengeActor->PublishEvent();
     if (arcSpawner && PoolManager::Pools()) {
-        ObjectsById pickups{PoolManager::Pools()->PickupPool};
-        arcSpawner->SpawnPickups(pickups, false, {}, 1);
+        arcSpawner->SpawnPickups(PoolManager::Pools()->PickupPool, false, {}, 1);
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});

@@ -1,5 +1,6 @@
 #include "mordaxmode/run/PooledObjects.h"
 
+#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/PoolManager.h"
 
 std::string PooledIdOf(const Template& source) {

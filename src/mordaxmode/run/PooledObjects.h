@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/pools/Pooler.h"
-#include "mordaxmode/actors/ObjectID.h"
+#include "platform/scene/Template.h"
 
 #include <string>
 
@@ -14,19 +13,3 @@ std::string PooledIdOf(const Template& source);
 // A free copy of the effect from the run's effects pool, or a new one, placed at `position`. Null without an effect
 // or before the run's pools are built.
 SceneObject* PlacePooledEffect(const Template& effect, const std::string& effectId, Vec3 position);
-
-// A pool of bare objects as the arc spawner asks for them: by their ObjectID, which all the run's pooled copies carry.
-struct ObjectsById {
-    Pooling::Pooler<SceneObject>& pool;
-
-    template <class Condition>
-    ObjectID& GetAvailable(Condition&& condition, const Template& source, bool getInactive) {
-        SceneObject& copy = pool.GetAvailable(
-            [&condition](SceneObject& candidate) {
-                auto* id = candidate.Find<ObjectID>();
-                return id && condition(*id);
-            },
-            source, getInactive);
-        return copy.Get<ObjectID>();
-    }
-};

@@ -29,6 +29,7 @@
 #include "ui/mordaxmode/StageOnboardingManager.h"
 #include "ui/mordaxmode/StatsView.h"
 #include "ui/mordaxmode/SunkenChestView.h"
+#include "ui/mordaxmode/ThreatLevelView.h"
 #include "ui/mordaxmode/TimerView.h"
 
 #include <cstdlib>
@@ -151,14 +152,12 @@ TEST_P(MordaxScreensShot, EveryScreenOfARunReadsWhole) {
     view->timerView->ShowBonusTime(15, 5);
     view->powerUpScoreToast->SetActive(true);
     view->powerUpCoinToast->SetActive(true);
-    // The threat view's place: its message, and the first level full.
-    SceneObject& meter = *view->Object().FindChild("threatMeter");
-    for (TextWidget* text : meter.FindAllInChildren<TextWidget>(Inactive::Include))
-        if (text->Object().name == "messageText") {
-            text->text = "NEW THREAT!";
-            text->Object().SetActive(true);
-        }
-    meter.FindChild("levels")->Child(0).FindChild("fill0")->Get<ImageWidget>().fillAmount = 1;
+    // The threat meter with its message, the first level full and the second half way.
+    ASSERT_TRUE(view->threatLevelView);
+    ASSERT_EQ(view->threatLevelView->fillLevels.size(), 5u);
+    view->threatLevelView->ShowMessage(std::nullopt, 5);
+    view->threatLevelView->SetFillValueToLevel(0, 1);
+    view->threatLevelView->SetFillValueToLevel(1, 0.5f);
     Look("hud-play");
     view->floatingToast->Hide();
     view->lastSecondsTxt->text = "4";

@@ -7,24 +7,6 @@
 
 namespace {
 
-// A pool as the run keeps them: the first free copy that the condition accepts, or else a new copy of the template.
-class TestPool {
-public:
-    ObjectID& GetAvailable(const std::function<bool(ObjectID&)>& condition, const Template& source, bool getInactive) {
-        for (const Handle<ObjectID>& item : items)
-            if (item && !item->Object().IsActiveSelf() && condition(*item)) {
-                item->Object().SetActive(!getInactive);
-                return *item;
-            }
-        ObjectID& made = source.Instantiate().Get<ObjectID>();
-        made.Object().SetActive(!getInactive);
-        items.emplace_back(made);
-        return made;
-    }
-
-    std::vector<Handle<ObjectID>> items;
-};
-
 Template Pickup(std::string name, bool isCoin = false) {
     return {std::move(name), [isCoin](SceneObject& root) {
                 root.Add<ObjectID>();
@@ -80,13 +62,13 @@ protected:
 
 TEST_F(ArcSpawnerTest, APooledDropRisesFromTheSpawnerAndIsEdibleOnlyOnceItLands) {
     ArcSpawner& spawner = MakeSpawner({Pickup("Swimmer")});
-    TestPool pool;
+    Pooling::Pooler<SceneObject> pool;
     spawner.SpawnPickups(pool, false, {}, 1);
-    ASSERT_EQ(pool.items.size(), 3u);
+    ASSERT_EQ(pool.GetEntirePool().size(), 3u);
     std::vector<SceneObject*> thrown;
-    for (const auto& item : pool.items) {
-        thrown.push_back(&item->Object());
-        EXPECT_FALSE(CanBeEaten(item->Object())) << "not in the air";
+    for (const Handle<SceneObject>& item : pool.GetEntirePool()) {
+        thrown.push_back(item.Get());
+        EXPECT_FALSE(CanBeEaten(*item)) << "not in the air";
     }
 
     Step(24); // 0.4 s, about the peak of each flight
@@ -109,21 +91,22 @@ TEST_F(ArcSpawnerTest, APooledDropRisesFromTheSpawnerAndIsEdibleOnlyOnceItLands)
 TEST_F(ArcSpawnerTest, APooledDropReusesFreeCopiesOfItsTemplateAndScalesCoins) {
     const Template coin = Pickup("Coin", true);
     ArcSpawner& spawner = MakeSpawner({coin}, 6);
-    TestPool pool;
+    Pooling::Pooler<SceneObject> pool;
     // A free copy of another template comes first, and stays where it is.
-    pool.items.emplace_back(Pickup("Swimmer").Instantiate().Get<ObjectID>());
-    pool.items.back()->Object().SetActive(false);
+    SceneObject& freeSwimmer = Pickup("Swimmer").Instantiate();
+    freeSwimmer.SetActive(false);
+    pool.AddToPool(freeSwimmer);
     SceneObject& freeCoin = coin.Instantiate();
     freeCoin.SetActive(false);
-    pool.items.emplace_back(freeCoin.Get<ObjectID>());
+    pool.AddToPool(freeCoin);
 
     spawner.SetSpawnAmount(2);
     spawner.SpawnPickups(pool, true, {-40, 0, 5}, 2);
-    EXPECT_EQ(pool.items.size(), 3u) << "one coin reused, one made";
-    EXPECT_FALSE(pool.items[0]->Object().IsActiveSelf());
+    EXPECT_EQ(pool.GetEntirePool().size(), 3u) << "one coin reused, one made";
+    EXPECT_FALSE(pool.GetEntirePool()[0]->IsActiveSelf());
     EXPECT_TRUE(freeCoin.IsActiveSelf());
 
-    std::vector<SceneObject*> thrown{&pool.items[1]->Object(), &pool.items[2]->Object()};
+    std::vector<SceneObject*> thrown{pool.GetEntirePool()[1].Get(), pool.GetEntirePool()[2].Get()};
     const auto lastInAir = FlyAll(thrown);
     for (size_t i = 0; i < thrown.size(); ++i) {
         EXPECT_EQ(thrown[i]->LocalScale(), Vec3::one * 2);
@@ -143,9 +126,9 @@ TEST_F(ArcSpawnerTest, AFlightCutShortLeavesTheObjectWhereItWasWithItsCollidersB
     for (const auto& cut : cuts) {
         ArcSpawner& spawner = MakeSpawner({Pickup("Swimmer")});
         spawner.SetSpawnAmount(1);
-        TestPool pool;
+        Pooling::Pooler<SceneObject> pool;
         spawner.SpawnPickups(pool, false, {}, 1);
-        SceneObject& object = pool.items[0]->Object();
+        SceneObject& object = *pool.GetEntirePool()[0];
         Step(10);
         const Vec3 caught = object.Position();
         cut(object);
