@@ -6,7 +6,6 @@
 #include "content/screens/MatchHudParts.h"
 #include "core/behaviours/DestroyTimed.h"
 #include "core/behaviours/DisableTimed.h"
-#include "mordaxmode/actors/ObjectID.h"
 #include "platform/render/Particles.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
@@ -38,28 +37,29 @@ RandomizePitch& AddPitchedSound(SceneObject& parent, std::string name, Sound sou
 }
 
 Template BurstEffect(std::string name, const Burst& burst) {
-    return {std::move(name), [burst](SceneObject& effect) {
-                Particles& particles = effect.Add<Particles>();
-                particles.burst = burst.count;
-                particles.duration = 0.2f;
-                particles.radius = burst.spread;
-                particles.coneAngle = {0, 70};
-                particles.speed = {burst.speed * 0.5f, burst.speed};
-                particles.gravity = burst.gravity;
-                particles.drag = 0.5f;
-                particles.endsInWater = true;
-                particles.lifetime = {burst.lifetime * 0.6f, burst.lifetime};
-                particles.size = {burst.size * 0.6f, burst.size};
-                particles.endSize = 0.3f;
-                particles.startColor = Color::white;
-                particles.tints = burst.tints;
-                if (burst.pooled) {
-                    effect.Add<ObjectID>();
-                    effect.Add<DisableTimed>().disableAfterSeconds = burst.lifetime + 0.5f;
-                } else {
-                    effect.Add<DestroyTimed>().destroyTime = burst.lifetime + 0.5f;
-                }
-            }};
+    return {std::move(name), [burst](SceneObject& effect) { AddBurst(effect, burst); }};
+}
+
+void AddBurst(SceneObject& effect, const Burst& burst) {
+    Particles& particles = effect.Add<Particles>();
+    particles.burst = burst.count;
+    particles.duration = 0.2f;
+    particles.radius = burst.spread;
+    particles.coneAngle = {0, 70};
+    particles.speed = {burst.speed * 0.5f, burst.speed};
+    particles.gravity = burst.gravity;
+    particles.drag = 0.5f;
+    particles.endsInWater = true;
+    particles.lifetime = {burst.lifetime * 0.6f, burst.lifetime};
+    particles.size = {burst.size * 0.6f, burst.size};
+    particles.endSize = 0.3f;
+    particles.startColor = Color::white;
+    particles.tints = burst.tints;
+    const float retireAfter = burst.lifetime + 0.5f;
+    if (burst.pooled)
+        effect.Add<DisableTimed>().disableAfterSeconds = retireAfter;
+    else
+        effect.Add<DestroyTimed>().destroyTime = retireAfter;
 }
 
 } // namespace EntityParts

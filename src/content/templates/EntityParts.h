@@ -42,8 +42,7 @@ std::array<SceneObject*, boatStages> AddBoatStages(SceneObject& parent,
                                                    const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
                                                    const std::shared_ptr<Material>& material);
 
-// A burst of particles that removes itself once it has played, or, for the run's effects pool, hides itself and
-// carries an ObjectID.
+// A burst of particles that removes itself once it has played, or only hides itself when it is pooled.
 struct Burst {
     int count = 20;
     float speed = 6, spread = 1;
@@ -54,5 +53,7 @@ struct Burst {
     bool pooled = false;
 };
 Template BurstEffect(std::string name, const Burst& burst);
+// The same burst on an effect that a recipe builds.
+void AddBurst(SceneObject& effect, const Burst& burst);
 
 } // namespace EntityParts

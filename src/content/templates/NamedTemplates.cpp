@@ -1,6 +1,7 @@
 #include "content/templates/NamedTemplates.h"
 
 #include "content/templates/Arenas.h"
+#include "content/templates/HunterTemplates.h"
 #include "content/templates/RunConsumables.h"
 #include "content/templates/RunSharkTemplates.h"
 #include "content/templates/SkinTemplates.h"
@@ -14,6 +15,8 @@ Template NamedTemplate(std::string_view path) {
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))
         return Arenas::Named(path);
+    if (Template hunters = HunterTemplates::Named(path))
+        return hunters;
     if (path.starts_with(RunSharkTemplates::skinFolder))
         return RunSharkTemplates::Named(path);
     if (path.starts_with(StagePickups::folder))

@@ -108,7 +108,10 @@ SceneObject& AddModel(SceneObject& parent, std::string name, std::shared_ptr<Mes
 
 Template Effect(std::string name, EntityParts::Burst burst) {
     burst.pooled = true;
-    return EntityParts::BurstEffect(std::move(name), burst);
+    return {std::move(name), [burst](SceneObject& effect) {
+                effect.Add<ObjectID>();
+                EntityParts::AddBurst(effect, burst);
+            }};
 }
 
 Template MakeSwimmer(const Template& splash) {

@@ -33,8 +33,9 @@ Model ModelOf(const PickupKind& kind) {
     return {MakeBoatModel(boat, 0).mesh, MakeBoatMaterial(boat)};
 }
 
-// A bite shakes it; a boat rides the swell meanwhile.
-SharedAnimatorGraph Reactions(bool isBoat) {
+} // namespace
+
+SharedAnimatorGraph StagePickups::Reactions(bool isBoat) {
     const AnimationClip shaken = AnimationClip().Turn("model", Vec3Curve::Shake(0.35f, {0, 6, 4}));
     AnimatorGraph graph;
     graph.State("Idle").State("Damaged", shaken, {.next = "Idle"});
@@ -45,6 +46,8 @@ SharedAnimatorGraph Reactions(bool isBoat) {
                          .Loop());
     return graph.Share();
 }
+
+namespace {
 
 // The bigger it is, the harder its fall shakes the camera and the hands.
 CameraShakeType ShakeFor(const PickupKind& kind) {
@@ -63,7 +66,7 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
     const Model model = ModelOf(kind);
     const Vec3 size = model.mesh->bounds.Size() * kind.scale;
     const Vec3 middle = model.mesh->bounds.center * kind.scale;
-    const SharedAnimatorGraph reactions = Reactions(type == PickupType::Boat);
+    const SharedAnimatorGraph reactions = StagePickups::Reactions(type == PickupType::Boat);
     return {name, [model, size, middle, kind, type, reactions](SceneObject& pickup) {
                 pickup.tag = kind.tag;
                 pickup.SetLayer(RunLayers::hurtBox);

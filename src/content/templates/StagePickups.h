@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/AnimatorGraph.h"
 #include "platform/scene/Template.h"
 
 #include <string>
@@ -18,5 +19,9 @@ Template Named(std::string_view path);
 // A static pickup of one of the data's kinds, which stands where its stage puts it. Throws std::out_of_range for a
 // kind that the data lacks.
 Template Static(const std::string& kind);
+
+// What a pickup's animator plays under its "model" child: a bite shakes it ("Damaged"), and a boat rides the swell
+// meanwhile.
+SharedAnimatorGraph Reactions(bool isBoat);
 
 } // namespace StagePickups

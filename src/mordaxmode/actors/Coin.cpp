@@ -5,7 +5,7 @@
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeManager.h"
-#include "mordaxmode/run/PooledObjects.h"
+#include "mordaxmode/run/PoolIds.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 
@@ -21,7 +21,7 @@ void Coin::OnWake() {
 
 void Coin::OnStart() {
     GameEvents::Receive<MordaxModeEvents::LevelUp>().Subscribe(this, &Coin::OnLevelUp);
-    vfxId = PooledIdOf(vfx_pickedUp);
+    vfxId = PoolIds::IdOf(vfx_pickedUp);
 }
 
 void Coin::OnEnable() {
@@ -53,6 +53,6 @@ void Coin::OnTriggerBegin(Collider& other) {
         return;
     Vibrations::Haptic(hapticType);
     GameEvents::Publish(GameEvents::CoinUpdate{coinValue});
-    PlacePooledEffect(vfx_pickedUp, vfxId, Object().Position());
+    PoolIds::PlaceEffect(vfx_pickedUp, vfxId, Object().Position());
     Object().SetActive(false);
 }

@@ -7,8 +7,8 @@
 #include "mordaxmode/actors/RadarDetector.h"
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeManager.h"
+#include "mordaxmode/run/PoolIds.h"
 #include "mordaxmode/run/PoolManager.h"
-#include "mordaxmode/run/PooledObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
@@ -40,8 +40,8 @@ void PickUp::OnDisable() {
 
 void PickUp::ResetState() {
     currentHealth = startingHealth;
-    elimFxId = PooledIdOf(onEliminatedVFX);
-    deathFxId = PooledIdOf(onDeathVFX);
+    elimFxId = PoolIds::IdOf(onEliminatedVFX);
+    deathFxId = PoolIds::IdOf(onDeathVFX);
 }
 
 bool PickUp::IsSharkContact(Collider& other) {
@@ -98,14 +98,13 @@ void PickUp::OnDeath() {
     }
     GameEvents::Publish(GameEvents::ScoreUpdate{score});
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{score});
-    if (SceneObject* effect = PlacePooledEffect(onDeathVFX, deathFxId, Object().Position()))
-        effect->SetRotation(Object().Rotation());
+    PoolIds::PlaceEffect(onDeathVFX, deathFxId, Object().Position(), Object().Rotation());
     Object().SetActive(false);
 }
 
 void PickUp::Eliminate() {
     GameEvents::Publish(GameEvents::Death{Object(), true, -1});
-    PlacePooledEffect(onEliminatedVFX, elimFxId, Object().Position());
+    PoolIds::PlaceEffect(onEliminatedVFX, elimFxId, Object().Position());
     Object().SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
-#include "mordaxmode/run/PooledObjects.h"
+#include "mordaxmode/run/PoolIds.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 
@@ -17,7 +17,7 @@ void PowerUp::OnEnable() {
     Start(Expire());
     if (const auto* ownId = Object().Find<ObjectID>())
         id = ownId->Id();
-    vfxId = PooledIdOf(vfx_pickedUp);
+    vfxId = PoolIds::IdOf(vfx_pickedUp);
 }
 
 void PowerUp::OnDisable() {
@@ -39,7 +39,7 @@ void PowerUp::OnTouched(Collider& other) {
     if (!other.Object().Root().Find<Player>())
         return;
     GameEvents::Publish(MordaxModeEvents::PowerUpGained{powerUpType, Object().Position()});
-    PlacePooledEffect(vfx_pickedUp, vfxId, Object().Position());
+    PoolIds::PlaceEffect(vfx_pickedUp, vfxId, Object().Position());
     // Every power-up's template carries one; a template without it is a mistake of the content.
     dailyChallengeActor->PublishEvent();
     Object().SetActive(false);

@@ -3,6 +3,7 @@
 #include "core/behaviours/DisableTimed.h"
 #include "meta/challenges/DailyChallengeActor.h"
 #include "meta/progress/PowerUpData.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/actors/Coin.h"
 #include "mordaxmode/actors/Magnet.h"
 #include "mordaxmode/actors/ObjectID.h"
@@ -12,7 +13,6 @@
 #include "mordaxmode/actors/SwimmerFlee.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
-#include "support/RunTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "mordaxmode/actors/Coin.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/actors/ArcSpawner.h"
 #include "mordaxmode/actors/CoinManager.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
-#include "support/RunTest.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "mordaxmode/actors/Magnet.h"
 #include "meta/challenges/DailyChallengeActor.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/actors/Coin.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/PowerUp.h"
 #include "mordaxmode/actors/SunkenChest.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/animation/Constraints.h"
-#include "support/RunTest.h"
 
 namespace {
 

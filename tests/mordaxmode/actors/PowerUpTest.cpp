@@ -2,10 +2,10 @@
 #include "meta/challenges/DailyChallengeActor.h"
 #include "meta/challenges/DailyChallengeEvents.h"
 #include "meta/progress/PowerUpData.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/animation/Animator.h"
-#include "support/RunTest.h"
 
 namespace {
 

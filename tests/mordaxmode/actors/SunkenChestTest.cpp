@@ -1,9 +1,9 @@
 #include "mordaxmode/actors/SunkenChest.h"
 #include "core/settings/Prefs.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
 #include "platform/animation/Animator.h"
-#include "support/RunTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mordaxmode/actors/SwimmerFlee.h"
+#include "mordaxmode/RunTest.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/Navigation.h"
-#include "support/RunTest.h"
 
 namespace {
 

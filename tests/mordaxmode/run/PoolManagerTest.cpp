@@ -2,6 +2,7 @@
 #include "mordaxmode/actors/Bullet.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/PowerUp.h"
+#include "mordaxmode/run/GameEvents.h"
 #include "support/EngineTest.h"
 
 #include <map>
@@ -20,6 +21,7 @@ InitialPoolsConfig Read(std::string_view text) {
 class PoolManagerTest : public EngineTest {
 protected:
     PoolManagerTest() {
+        GameEvents::Init(); // pooled bullets listen to the run's bus
         Add("Swimmer");
         Add("SwimmerBig");
         Add("Shot", [](SceneObject& root) { root.Add<Bullet>(); });

@@ -1,9 +1,9 @@
 #include "mordaxmode/run/SunkenChestManager.h"
 #include "core/behaviours/DelayedEvent.h"
 #include "core/settings/Prefs.h"
+#include "mordaxmode/RunTest.h"
 #include "mordaxmode/actors/SunkenChest.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
-#include "support/RunTest.h"
 #include "ui/mordaxmode/SunkenChestView.h"
 
 namespace {

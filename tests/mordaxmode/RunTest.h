@@ -1,25 +1,18 @@
 #pragma once
 
 #include "content/templates/RunLayers.h"
-#include "mordaxmode/actors/Player.h"
-#include "mordaxmode/run/GameEvents.h"
-#include "mordaxmode/run/MordaxModeManager.h"
-#include "mordaxmode/run/PoolManager.h"
-#include "platform/physics/Collider.h"
+#include "mordaxmode/RunStage.h"
 #include "platform/physics/Physics.h"
-#include "support/EngineTest.h"
 
 #include <memory>
 #include <vector>
 
-// A run's bus and layers with a stand-in shark: a root tagged "Player" on the player layer, as the shark's controller
-// is, with a hitbox ahead of it on a child. It never starts swimming, so a test moves it where it should touch.
-class RunTest : public EngineTest {
+// A run in miniature on the run's own layers, for what the shark collects: the stand-in shark is a root tagged
+// "Player" on the player layer, as the shark's controller is, with a hitbox ahead of it on a child. It never starts
+// swimming, so a test moves it where it should touch.
+class RunTest : public RunStage {
 protected:
-    RunTest() {
-        GameEvents::Init();
-        Physics::SetLayerTable(RunLayers::Table());
-    }
+    RunTest() { Physics::SetLayerTable(RunLayers::Table()); }
 
     Player& MakeShark(Vec3 at) {
         static const auto levels = std::make_shared<const SharkGrowthConfig>(SharkGrowthConfig{{{.size = 2}}});
@@ -34,15 +27,7 @@ protected:
     }
 
     // Empty pools for the run, which grow by what is asked of them.
-    static void OpenPools() {
-        SceneObject::Create("pools").AddWith<PoolManager>([](PoolManager& manager) {
-            InitialPoolsConfig config;
-            config.initialPools[StageType::Corvale] = {};
-            manager.config = std::make_shared<const InitialPoolsConfig>(std::move(config));
-            manager.findTemplate = [](std::string_view) { return Template(); };
-            manager.InitPools(StageType::Corvale);
-        });
-    }
+    void OpenPools() { UsePools({}, {}); }
 
     // Every record of the type published from now on.
     template <class Record>
