@@ -2,12 +2,15 @@
 
 #include "content/templates/Arenas.h"
 #include "content/templates/HunterTemplates.h"
+#include "content/templates/RunConsumables.h"
 #include "content/templates/RunSharkTemplates.h"
 #include "content/templates/SkinTemplates.h"
 #include "content/templates/StagePickups.h"
 #include "content/templates/WreckTemplates.h"
 
 Template NamedTemplate(std::string_view path) {
+    if (Template collected = RunConsumables::Named(path))
+        return collected;
     if (path.starts_with(WreckTemplates::folder))
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))

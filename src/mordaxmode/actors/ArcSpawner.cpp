@@ -8,6 +8,22 @@ namespace {
 
 constexpr float arcStart = pi / 6; // The arc begins at sin 30°, half its peak.
 
+// Gives a thrown object its colliders back however its flight ends: on landing, or cut short when the object is
+// deactivated or a magnet stops its routines. Otherwise it could never be eaten or collected again.
+class CollidersBack {
+public:
+    explicit CollidersBack(Handle<SceneObject> object) : object(object) {}
+    CollidersBack(const CollidersBack&) = delete;
+    CollidersBack& operator=(const CollidersBack&) = delete;
+    ~CollidersBack() {
+        if (SceneObject* flown = object.Get(); flown && !flown->IsEnding())
+            SetSphereColliders(*flown, true);
+    }
+
+private:
+    Handle<SceneObject> object;
+};
+
 } // namespace
 
 Vec3 ArcPoint(Vec3 start, Vec3 end, float t, float speed) {
@@ -43,6 +59,7 @@ void ArcSpawner::ThrowFromPool(SceneObject& object, bool withCustomPos, Vec3 pos
 
 Routine ArcSpawner::NMSimulateProjectile(Handle<SceneObject> object, float duration, Vec3 finalPos, bool, Vec3 start,
                                          float speed) {
+    const CollidersBack landed{object};
     Vec3 at = start;
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         if (!object)
@@ -54,7 +71,6 @@ Routine ArcSpawner::NMSimulateProjectile(Handle<SceneObject> object, float durat
     if (!object)
         co_return;
     object->SetPosition({at.x, 0, at.z});
-    SetSphereColliders(*object, true);
 }
 
 void ArcSpawner::SpawnPickups(const std::vector<Vec3>& finalPos, const std::vector<std::string>& instanceIds) {

@@ -79,6 +79,11 @@ DateTime DateTime::Date() const {
     return midnight;
 }
 
+int64_t DateTime::Ticks() const {
+    constexpr int64_t ticksPerMicrosecond = 10;
+    return (point - DateTime().point).count() * ticksPerMicrosecond;
+}
+
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime later;
     later.point = point + round<microseconds>(span);

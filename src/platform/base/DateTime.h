@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     // Midnight at the start of this day.
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return *this - Date(); }
+    // 100-nanosecond ticks since the minimum date, the form in which some stored moments are kept.
+    int64_t Ticks() const;
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }

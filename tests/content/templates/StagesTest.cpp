@@ -160,7 +160,7 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
         EXPECT_EQ(static_cast<long>(PickUpsOf(PickupType::Boat).size()), boats) << "every boat stands in the water";
         TearDownStage(made);
     }
-    Logged("has no template named"); // The swimmers' template is not everywhere yet.
+    EXPECT_FALSE(Logged("has no template named")) << "every swimmer and boat that stands in a stage has its template";
 }
 
 TEST_F(RunStages, EachLooksItsOwnWayAndNightsAreDarker) {
@@ -233,7 +233,6 @@ TEST_F(RunStages, TheTutorialLeadsToSwimmersThenItsPierThenItsBuilding) {
     for (const StandingPlacement& standing : cove.standing)
         if (standing.name != swimmer)
             EXPECT_LE(layouts.boats.at(standing.name).levelRequirement, 1) << standing.name;
-    Logged("has no template named");
 }
 
 TEST_F(RunStages, TheStaticsCountTowardDestructionAndFallToBitesForTheirScore) {
@@ -263,7 +262,6 @@ TEST_F(RunStages, TheStaticsCountTowardDestructionAndFallToBitesForTheirScore) {
     EXPECT_FALSE(pier.Object().IsActive());
     EXPECT_THAT(scores, testing::ElementsAre(500));
     EXPECT_THAT(requirements, testing::ElementsAre(1));
-    Logged("has no template named");
 }
 
 TEST_F(RunStages, EachSceneComesInBesideTheRunWithItsReferences) {
@@ -278,7 +276,6 @@ TEST_F(RunStages, EachSceneComesInBesideTheRunWithItsReferences) {
         EXPECT_EQ(Scenes::FindAll<NavigationMesh>().size(), 1u);
         TearDownStage(*Scenes::FindByName("MM_" + EnumName(stage)));
     }
-    Logged("has no template named");
 }
 
 TEST_F(RunStages, ABadLayoutStopsTheGameWithItsPlace) {

@@ -1,5 +1,6 @@
 #include "mordaxmode/actors/ArcSpawner.h"
 #include "match/pickups/PickUpID.h"
+#include "mordaxmode/run/GameEvents.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -23,6 +24,8 @@ bool CanBeEaten(SceneObject& object) {
 
 class ArcSpawnerTest : public EngineTest {
 protected:
+    ArcSpawnerTest() { GameEvents::Init(); } // Coins grow with the shark, which the run's bus tells them.
+
     ArcSpawner& MakeSpawner(std::vector<Template> templates, float spawnRadius = 0) {
         SceneObject& dropper = SceneObject::Create("dropper");
         dropper.SetPosition({10, 2, 20});
@@ -114,17 +117,25 @@ TEST_F(ArcSpawnerTest, APooledDropReusesFreeCopiesOfItsTemplateAndScalesCoins) {
     }
 }
 
-TEST_F(ArcSpawnerTest, DeactivatingAPooledObjectEndsItsFlight) {
-    ArcSpawner& spawner = MakeSpawner({Pickup("Swimmer")});
-    spawner.SetSpawnAmount(1);
-    Pooling::Pooler<SceneObject> pool;
-    spawner.SpawnPickups(pool, false, {}, 1);
-    SceneObject& object = *pool.GetEntirePool()[0];
-    Step(10);
-    const Vec3 caught = object.Position();
-    object.SetActive(false);
-    Step(120);
-    EXPECT_EQ(object.Position(), caught);
+TEST_F(ArcSpawnerTest, AFlightCutShortLeavesTheObjectWhereItWasWithItsCollidersBack) {
+    // Deactivated (eaten, or back in the pool), or its routines stopped by the magnet's pull.
+    const std::function<void(SceneObject&)> cuts[] = {
+        [](SceneObject& object) { object.SetActive(false); },
+        [](SceneObject& object) { object.Get<ObjectID>().StopAllRoutines(); },
+    };
+    for (const auto& cut : cuts) {
+        ArcSpawner& spawner = MakeSpawner({Pickup("Swimmer")});
+        spawner.SetSpawnAmount(1);
+        Pooling::Pooler<SceneObject> pool;
+        spawner.SpawnPickups(pool, false, {}, 1);
+        SceneObject& object = *pool.GetEntirePool()[0];
+        Step(10);
+        const Vec3 caught = object.Position();
+        cut(object);
+        EXPECT_TRUE(CanBeEaten(object));
+        Step(120);
+        EXPECT_EQ(object.Position(), caught);
+    }
 }
 
 TEST_F(ArcSpawnerTest, AMatchDropLandsEachPickupOnItsPointUnderItsId) {

@@ -33,4 +33,11 @@ TEST(DateTime, TextThatCannotBeReadCountsAsAbsent) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
 }
 
+TEST(DateTime, CountsTicksOfAHundredNanosecondsFromTheMinimumDate) {
+    EXPECT_EQ(DateTime().Ticks(), 0);
+    EXPECT_EQ(DateTime(1, 1, 2).Ticks(), 864'000'000'000);
+    // A known reading: midnight at the start of 2000 lies 630,822,816,000,000,000 ticks after the minimum.
+    EXPECT_EQ(DateTime(2000, 1, 1).Ticks(), 630'822'816'000'000'000);
+}
+
 } // namespace
