@@ -10,12 +10,15 @@
 #include "content/screens/StagePictures.h"
 #include "content/templates/MatchCamera.h"
 #include "content/templates/NamedTemplates.h"
+#include "content/templates/RunConsumables.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/RunSharkTemplates.h"
 #include "core/behaviours/DisableTimed.h"
 #include "flow/services/GameServices.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/SkinsConfig.h"
+#include "mordaxmode/actors/ArcSpawner.h"
+#include "mordaxmode/actors/CoinManager.h"
 #include "mordaxmode/actors/SharkGrowthConfig.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/MordaxModeManager.h"
@@ -23,6 +26,8 @@
 #include "mordaxmode/run/PoolManager.h"
 #include "mordaxmode/run/Spawner.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
+#include "mordaxmode/run/SunkenChestConfig.h"
+#include "mordaxmode/run/SunkenChestManager.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
 #include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
 #include "mordaxmode/run/ThreatLevelsConfig.h"
@@ -95,6 +100,20 @@ void BuildMordaxModeScene(Scene& scene) {
         made.findTemplate = NamedTemplate;
     });
 
+    SceneObject& coinThrower = scene.Add("CoinManager");
+    coinThrower.AddWith<ArcSpawner>([](ArcSpawner& spawner) {
+        spawner.pickupTemplates = {NamedTemplate("run/Coin")};
+        spawner.verticalSpeed = 4;
+        spawner.spawnRadius = 6;
+    });
+    auto& coins = coinThrower.Add<CoinManager>();
+    auto& chest = scene.Add("SunkenChestManager").AddWith<SunkenChestManager>([&](SunkenChestManager& made) {
+        made.chestTemplate =
+            RunConsumables::Chest(std::make_shared<const SunkenChestConfig>(SunkenChestConfig::Load()));
+        made.sunkenChestView = view.sunkenChestView;
+    });
+    scene.Add(RunConsumables::Magnet());
+
     auto& pickUpSpawner = scene.Add("PickUpSpawner").Add<Spawner>();
     auto& enemySpawner = scene.Add("EnemySpawner").Add<Spawner>();
 
@@ -116,6 +135,8 @@ void BuildMordaxModeScene(Scene& scene) {
         manager.threatLevelManager = threat;
         manager.poolManager = pools;
         manager.onboardingManager = tutorial;
+        manager.coinManager = coins;
+        manager.sunkenChestManager = chest;
         manager.stagesConfig =
             std::make_shared<const SpawnTables>(ThreatLevelSpawnsConfig::Load().Resolve(NamedTemplate));
         manager.pickUpSpawner = pickUpSpawner;

@@ -6,6 +6,7 @@
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Analytics.h"
+#include "mordaxmode/actors/CoinManager.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/run/AiQeld.h"
 #include "mordaxmode/run/MapReferences.h"
@@ -13,6 +14,7 @@
 #include "mordaxmode/run/PoolManager.h"
 #include "mordaxmode/run/Spawner.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
+#include "mordaxmode/run/SunkenChestManager.h"
 #include "mordaxmode/run/ThreatLevel.h"
 #include "mordaxmode/run/ThreatLevelManager.h"
 #include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
@@ -73,6 +75,8 @@ void MordaxModeManager::OnWake() {
     stage = playerLoadout->map;
     poolManager->InitPools(stage);
     currTsunamiDistance = playerLoadout->GetPowerUpStat(PowerUpType::TsunamiWave);
+    if (coinManager)
+        coinManager->Init();
     // The tutorial's trails, pier and building stand only on its own stage, so another stage never runs it.
     isOnboarding = onboardingManager && onboardingManager->Init(stage);
 
@@ -97,6 +101,8 @@ void MordaxModeManager::OnWake() {
     GameEvents::Receive<GameEvents::DeactivateOBTrails>().Subscribe(
         this, [this](const GameEvents::DeactivateOBTrails&) { SetTrails(-1); });
 
+    if (sunkenChestManager)
+        sunkenChestManager->Init(ui->sunkenChestView);
     threatLevelManager->Init(ui->threatLevelView, 0);
     gameTime = baseGameTime;
     Scenes::Loaded().Add(this, &MordaxModeManager::OnSceneLoaded);
