@@ -269,7 +269,13 @@ TEST_P(RunAutopilotOnStage, AMinuteAloneGrowsTheSharkInTheWaterWithoutHangingOnA
     EXPECT_GT(shark.currentHealth, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, RunAutopilotOnStage, testing::Values(StageType::Corvale, StageType::Japan),
+std::vector<StageType> EveryStage() {
+    std::vector<StageType> stages = EnumValues<StageType>();
+    std::erase(stages, StageType::None);
+    return stages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RunAutopilotOnStage, testing::ValuesIn(EveryStage()),
                          [](const testing::TestParamInfo<StageType>& info) { return EnumName(info.param); });
 
 } // namespace
