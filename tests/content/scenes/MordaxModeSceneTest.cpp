@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "mordaxmode/actors/Player.h"
+#include "mordaxmode/run/MapReferences.h"
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/Spawner.h"
 #include "platform/device/Screen.h"
@@ -18,14 +19,15 @@ namespace {
 // The real run's scene on a real stage, booted as the game boots, by a player past both tutorials.
 class MordaxModeScene : public EngineTest {
 protected:
-    void Boot(StageType stage) {
+    void Boot(StageType stage, bool pastTutorial = true) {
         Restart();
         Engine::Get<Screen>().width = 540;
         Engine::Get<Screen>().height = 960;
         StartGame({.settings = {{"ads", "none"}}});
         Prefs::SetBool("Consented", true);
         Prefs::SetInt(MordaxModeManager::firstPlayKey, 1);
-        Prefs::SetBool(StageOnboardingManager::completeKey, true);
+        if (pastTutorial)
+            Prefs::SetBool(StageOnboardingManager::completeKey, true);
         ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }));
         SharedLoadout()->map = stage;
         Scenes::Load("MordaxModeScene");
@@ -63,6 +65,22 @@ TEST_F(MordaxModeScene, ARunPlaysOnItsStageFromTheCountdownToTheLobby) {
     Tap("continueButton");
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }, 5));
     EXPECT_EQ(Prefs::GetInt("TotalMatches"), 1);
+}
+
+// The tutorial's cove: its trails lead the shark, and the clock waits for the tutorial's building to fall.
+TEST_F(MordaxModeScene, TheTutorialRunsInItsCoveWithoutAClock) {
+    Boot(StageType::Corvale_Onboarding, false);
+    ASSERT_TRUE(manager->isOnboarding);
+    ASSERT_TRUE(manager->mapRefs);
+    ASSERT_FALSE(manager->mapRefs->OBTrails().empty());
+    EXPECT_TRUE(manager->mapRefs->OBTrails()[0]->IsActiveSelf());
+    RunFor(4);
+    EXPECT_FALSE(manager->mapRefs->OBTrails()[0]->IsActiveSelf());
+    EXPECT_FALSE(manager->timeRoutine.IsRunning());
+    EXPECT_TRUE(manager->pickUpSpawner->spawnRoutines.empty()) << "nothing spawns in the tutorial";
+    GameEvents::Publish(GameEvents::GameStart{StageOnboardingManager::gameTimeAfterTutorial});
+    EXPECT_TRUE(manager->timeRoutine.IsRunning());
+    EXPECT_EQ(manager->gameTime, 6);
 }
 
 } // namespace
