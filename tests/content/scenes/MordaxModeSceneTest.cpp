@@ -67,6 +67,18 @@ TEST_F(MordaxModeScene, ARunPlaysOnItsStageFromTheCountdownToTheLobby) {
     EXPECT_EQ(Prefs::GetInt("TotalMatches"), 1);
 }
 
+// Every stage that the picker offers has its pools, its spawn lists and a place for the shark.
+TEST_F(MordaxModeScene, EveryStageComesIntoPlay) {
+    for (const StageType stage : EnumValues<StageType>()) {
+        if (stage == StageType::None || stage == StageType::Corvale_Onboarding)
+            continue;
+        SCOPED_TRACE(EnumName(stage));
+        Boot(stage);
+        EXPECT_TRUE(RunUntil([this] { return manager->timeRoutine.IsRunning(); }, 5));
+        EXPECT_TRUE(Navigation::NearestPoint((*MordaxModeManager::player)->Object().Position(), 2));
+    }
+}
+
 // The tutorial's cove: its trails lead the shark, and the clock waits for the tutorial's building to fall.
 TEST_F(MordaxModeScene, TheTutorialRunsInItsCoveWithoutAClock) {
     Boot(StageType::Corvale_Onboarding, false);
