@@ -54,7 +54,7 @@ protected:
         manager.config = std::make_shared<const InitialPoolsConfig>(config);
     }
 
-    void Add(const std::string& name, Template::Recipe more = {}) {
+    void Add(const std::string& name, const Template::Recipe& more = {}) {
         templates.emplace(name, Template(name, [more](SceneObject& root) {
                               root.Add<ObjectID>();
                               if (more)
