@@ -6,6 +6,8 @@
 #include "match/SceneReferences.h"
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "match/pickups/PickUpID.h"
+#include "mordaxmode/actors/Player.h"
+#include "mordaxmode/run/MordaxModeManager.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
 #include "platform/replication/NetEntity.h"
@@ -130,6 +132,10 @@ std::optional<Autopilot::Aim> Autopilot::MordaxAim(const PlayerBehavior& self) c
 }
 
 void Autopilot::Drive() {
+    if (const Player* shark = MordaxModeManager::player->Get()) {
+        DriveRun(*shark);
+        return;
+    }
     const GameDataEventListener* data = GameLogic::gameData.Get();
     const PlayerBehavior* self = data ? GameLogic::FindPlayer(data->myPlayer.Get()) : nullptr;
     if (!self || !self->Entity().IsAttached()) {
@@ -149,6 +155,19 @@ void Autopilot::Drive() {
     const Vec3 heading = Flat(aim->toward).Normalized();
     Steer({heading.x, heading.z});
     if (aim->fire && actions && actions->IsReady())
+        Engine::Get<Input>().QueueKeyPress(Key::Space);
+}
+
+void Autopilot::DriveRun(const Player& shark) {
+    const std::optional<RunAutopilot::Aim> aim = run.Decide(shark);
+    if (!aim) {
+        Release();
+        return;
+    }
+    const Vec3 heading = Flat(aim->toward).Normalized();
+    Steer({heading.x, heading.z});
+    // Fire1 is the run's double tap, which sets off the super dash once the bar is full.
+    if (aim->fire)
         Engine::Get<Input>().QueueKeyPress(Key::Space);
 }
 

@@ -1,8 +1,15 @@
 #include "apps/autopilot/Autopilot.h"
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
+#include "content/templates/StageLayouts.h"
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
+#include "meta/progress/Progress.h"
+#include "mordaxmode/actors/Player.h"
+#include "mordaxmode/run/GameEvents.h"
+#include "mordaxmode/run/MordaxModeEvents.h"
+#include "mordaxmode/run/MordaxModeManager.h"
+#include "mordaxmode/run/ThreatLevelsConfig.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CurlLink.h"
 #include "platform/base/CommandLine.h"
@@ -18,6 +25,7 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/widgets/WidgetQueries.h"
+#include "ui/lobby/StageSelectView.h"
 
 #include <atomic>
 #include <chrono>
@@ -133,6 +141,94 @@ void MeasureMatch() {
     const double frameMs = MillisecondsSince(drawing, frames);
     Print("match_fps", 1000 / frameMs, "frames/s");
     Print("match_triangles", renderer.LastFrame().triangles, "triangles");
+}
+
+// The stage with the most standing in it to eat.
+StageType BusiestStage() {
+    const StageLayouts& layouts = StageLayouts::Load();
+    StageType busiest = StageType::Corvale_Alt;
+    size_t most = 0;
+    for (const StageType stage : EnumValues<StageType>()) {
+        if (stage == StageType::None)
+            continue;
+        const StageLayout& layout = layouts.Of(stage);
+        if (const size_t standing = layout.statics.size() + layout.standing.size(); standing > most) {
+            most = standing;
+            busiest = stage;
+        }
+    }
+    return busiest;
+}
+
+const Player* RunningShark() {
+    const Player* shark = MordaxModeManager::player->Get();
+    return shark && shark->currentHealth > 0 ? shark : nullptr;
+}
+
+// A run on the busiest stage, chosen in the lobby's picker, with the shark on the autopilot and the threat at its top
+// level from the start: how much faster than real time the rules run without drawing, then how many frames a second
+// are drawn at a phone's size. A returning player's flags keep the tutorial and the first run's explanation away, and
+// with no videos to offer the run starts straight after its countdown.
+void MeasureStage() {
+    TempFolder folder;
+    Engine engine;
+    SeedGameRandom(1);
+    auto& screen = Engine::Get<Screen>();
+    screen.width = 540;
+    screen.height = 960;
+    StartGame({.dataFolder = folder.Path(), .settings = {{"ads", "none"}}});
+    auto& stored = Engine::Get<StoredSettings>();
+    for (const char* flag : {"Consented", "NewMordaxMode_FirstPlay"})
+        stored.Set(flag, 1);
+    for (const char* flag : {"StageOnboardingComplete", "LobbyOnboardingComplete"})
+        stored.Set(flag, 0);
+    StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
+    if (!Scenes::IsRegistered("MordaxModeScene")) {
+        std::fprintf(stderr, "mordax-bench: the game has no run to measure yet\n");
+        return;
+    }
+    const StageType stage = BusiestStage();
+    if (stage != StageType::Corvale_Alt)
+        Progress::AddStageItem(EnumName(stage)); // The first stage is always open; this one is unlocked for the bench.
+    Tap(engine, "rampageButton");
+    Tap(engine, "playButton");
+    StepUntil(engine, [] { return Scenes::Find<StageSelectView>() != nullptr; }, "the stage picker");
+    for (int turns = 0; Scenes::Find<StageSelectView>()->selectedStage != stage; ++turns) {
+        if (turns > static_cast<int>(EnumValues<StageType>().size()))
+            throw std::runtime_error("the stage picker never showed " + EnumName(stage));
+        Tap(engine, "rightButton");
+    }
+    Tap(engine, "stageSelectView/playButton");
+    StepUntil(engine, [] { return RunningShark() && RunningShark()->movControls.currSpeed > 0; }, "the run");
+    const int32_t topThreat = ThreatLevelsConfig::Load().thresholds.back().amount;
+    GameEvents::Publish(MordaxModeEvents::ThreatUpdate{topThreat});
+
+    Autopilot autopilot;
+    const auto StepPlaying = [&] {
+        autopilot.Drive();
+        engine.Step();
+    };
+    constexpr double measured = 30; // Game seconds, or until the run ends.
+    const double gameStart = Time::Now();
+    const Clock::time_point start = Clock::now();
+    while (RunningShark() && Time::Now() - gameStart < measured)
+        StepPlaying();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    Print("stage_speed", (Time::Now() - gameStart) / wall, "x real time");
+
+    auto& renderer = Engine::Get<Renderer>();
+    renderer.DrawFrame();
+    renderer.Finish();
+    int frames = 0;
+    const Clock::time_point drawing = Clock::now();
+    for (; frames < 120 && RunningShark(); ++frames) {
+        StepPlaying();
+        renderer.DrawFrame();
+        renderer.Finish();
+    }
+    if (frames == 0)
+        throw std::runtime_error("the run ended before it could be drawn");
+    Print("stage_fps", 1000 / MillisecondsSince(drawing, frames), "frames/s");
 }
 
 // A full room on a relay of its own thread: seven guests send small messages to their host as fast as the relay
@@ -255,11 +351,15 @@ int main(int argumentCount, char** arguments) {
     CommandLine options("Measures the game and prints one \"name figure unit\" line for each figure. Times on a "
                         "shared machine are for comparing within one run.");
     std::vector<std::string> only;
-    options.Option("--only", only, "Measures this group alone: menu, match, relay or backend. May be given again.");
+    options.Option("--only", only,
+                   "Measures this group alone: menu, match, stage, relay or backend. May be given again.");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
-    const std::vector<std::pair<std::string, void (*)()>> groups{
-        {"menu", MeasureMenu}, {"match", MeasureMatch}, {"relay", MeasureRelay}, {"backend", MeasureBackend}};
+    const std::vector<std::pair<std::string, void (*)()>> groups{{"menu", MeasureMenu},
+                                                                 {"match", MeasureMatch},
+                                                                 {"stage", MeasureStage},
+                                                                 {"relay", MeasureRelay},
+                                                                 {"backend", MeasureBackend}};
     for (const std::string& name : only)
         if (std::ranges::find(groups, name, &std::pair<std::string, void (*)()>::first) == groups.end()) {
             std::fprintf(stderr, "mordax-bench: \"%s\" is no group of figures\n", name.c_str());

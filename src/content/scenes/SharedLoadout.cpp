@@ -2,6 +2,7 @@
 
 #include "meta/progress/PlayerLoadout.h"
 #include "platform/base/Resettable.h"
+#include "platform/data/DataFile.h"
 
 namespace {
 
@@ -10,7 +11,9 @@ Resettable<std::shared_ptr<PlayerLoadout>> shared;
 } // namespace
 
 std::shared_ptr<PlayerLoadout> SharedLoadout() {
-    if (!*shared)
+    if (!*shared) {
         shared = std::make_shared<PlayerLoadout>();
+        (*shared)->powUpData = LoadDataFile<PowerUpDataConfig>("powerups.json");
+    }
     return *shared;
 }

@@ -2,8 +2,10 @@
 
 #include "content/screens/MordaxBars.h"
 #include "content/sounds/Sounds.h"
+#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/MordaxModeView.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Resettable.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
 #include "ui/common/FloatingToastView.h"
@@ -247,16 +249,7 @@ void AddFloatingScores(MordaxModeView& view, SceneObject& canvas) {
     // Gains rise from just above the shark, in the middle of the screen.
     SceneObject& holder = AddRect(canvas, "floatingScoreHolder", {400, 120}).Pin(Anchor::center, {0, 160}).Object();
     view.floatingScoreHolder = holder;
-    view.floatingScoreTemplate = {"floatingScore", [](SceneObject& score) {
-                                      score.Add<WidgetRect>().SetSize({400, 120});
-                                      TextWidget& text = AddTitle(score, "text", "+0", {400, 120});
-                                      text.color = gold;
-                                      static const SharedAnimatorGraph rise = AnimatorGraph::Of(
-                                          AnimationClip()
-                                              .Move("", {{0, {0, 0, 0}}, {1.3f, {0, 220, 0}, Ease::Out}})
-                                              .Scale("", {{0, 0.4f}, {0.2f, 1.1f, Ease::Overshoot}, {1.3f, 0.8f}}));
-                                      score.Add<Animator>(rise);
-                                  }};
+    view.floatingScoreTemplate = MordaxScreens::FloatingScore();
 }
 
 // An offer to play on: what the video gives, the time left to take it on a ring, watch, and skip, which slides in
@@ -329,4 +322,22 @@ MordaxModeView& AddMordaxHud(SceneObject& parent) {
     view.playerDiedAdToastView =
         AddOffer(root, "playerDiedAdToastView", Term("Txt_ContinueWindowTitle"), Term("Txt_ReviveOffer"), Icons::heart);
     return view;
+}
+
+// Made once for each game, so that the pool knows its copies by it.
+Template MordaxScreens::FloatingScore() {
+    static Resettable<Template> made;
+    if (!*made)
+        made = Template(std::string(floatingScorePath), [](SceneObject& score) {
+            score.Add<ObjectID>();
+            score.Add<WidgetRect>().SetSize({400, 120});
+            TextWidget& text = AddTitle(score, "text", "+0", {400, 120});
+            text.color = gold;
+            static const SharedAnimatorGraph rise =
+                AnimatorGraph::Of(AnimationClip()
+                                      .Move("", {{0, {0, 0, 0}}, {1.3f, {0, 220, 0}, Ease::Out}})
+                                      .Scale("", {{0, 0.4f}, {0.2f, 1.1f, Ease::Overshoot}, {1.3f, 0.8f}}));
+            score.Add<Animator>(rise);
+        });
+    return *made;
 }

@@ -19,6 +19,10 @@ MordaxModeView& AddMordaxHud(SceneObject& parent);
 
 namespace MordaxScreens {
 
+// The rising "+50" of a gain, which the run's floating-score pool names by this path.
+inline constexpr std::string_view floatingScorePath = "run/FloatingScore";
+Template FloatingScore();
+
 // The run's own texts, of the group MordaxModeHUD.
 std::string Term(std::string_view id);
 // The show and hide of a view of the run: it pops in, or only `popping` within it does, and goes at once.

@@ -1,5 +1,6 @@
 #include "content/templates/NamedTemplates.h"
 
+#include "content/screens/MordaxHud.h"
 #include "content/templates/Arenas.h"
 #include "content/templates/HunterTemplates.h"
 #include "content/templates/RunConsumables.h"
@@ -11,6 +12,8 @@
 Template NamedTemplate(std::string_view path) {
     if (Template collected = RunConsumables::Named(path))
         return collected;
+    if (path == MordaxScreens::floatingScorePath)
+        return MordaxScreens::FloatingScore();
     if (path.starts_with(WreckTemplates::folder))
         return WreckTemplates::Named(path);
     if (path.starts_with(Arenas::folder))

@@ -5,6 +5,7 @@
 #include "content/models/StageModels.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
+#include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/PickUp.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Resettable.h"
@@ -94,6 +95,8 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
                 BoxCollider& solid = body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
 
                 Animator& animator = pickup.Add<Animator>(reactions);
+                // The boats that the spawners bring come from the run's pickup pool, which tells copies apart by it.
+                pickup.Add<ObjectID>();
                 pickup.AddWith<PickUp>([&](PickUp& bitten) {
                     bitten.animator = animator;
                     bitten.hurtBoxCol = hurtBox;

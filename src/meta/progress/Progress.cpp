@@ -15,13 +15,6 @@ constexpr std::string_view firstLoginKey = "CompletedFirstLogin";
 constexpr std::string_view lastDayKey = "LastDayPlayed";
 constexpr std::string_view colorSwapsKey = "AvailableColorSwaps";
 
-std::string HighScoreKey(StageType stage) {
-    return fmt::format("HighScore_{}_MordaxMode", EnumName(stage));
-}
-std::string CompletionKey(StageType stage) {
-    return fmt::format("BestCompletion_{}_MordaxMode", EnumName(stage));
-}
-
 void SetAndStore(ReactiveProperty<int>& property, std::string_view key, int value) {
     property.Set(value);
     Prefs::SetInt(key, value);
@@ -51,6 +44,14 @@ void Progress::AddStageItem(const std::string& name) {
     Prefs::SetString("StageInventory", text);
     if (Progress* service = Service::GetProgress())
         service->StageInventory.Set(text);
+}
+
+std::string Progress::HighScoreKey(StageType stage) {
+    return fmt::format("HighScore_{}_MordaxMode", EnumName(stage));
+}
+
+std::string Progress::CompletionKey(StageType stage) {
+    return fmt::format("BestCompletion_{}_MordaxMode", EnumName(stage));
 }
 
 void Progress::SaveStageRecords(const StageRecords& holder) {

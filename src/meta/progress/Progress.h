@@ -34,6 +34,9 @@ public:
     static void AddStageItem(const std::string& name);
     // Writes every record of the holder to its two keys.
     static void SaveStageRecords(const StageRecords& holder);
+    // The two stored keys of a stage's record.
+    static std::string HighScoreKey(StageType stage);
+    static std::string CompletionKey(StageType stage);
 
     ReactiveProperty<int> Experience;
     ReactiveProperty<int> Coins;

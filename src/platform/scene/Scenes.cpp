@@ -109,6 +109,15 @@ const std::string& ActiveName() {
     return Engine::Get<SceneLoader>().loadedNames.front();
 }
 
+bool SetActive(std::string_view name) {
+    auto& names = Engine::Get<SceneLoader>().loadedNames;
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end())
+        return false;
+    std::rotate(names.begin(), found, found + 1);
+    return true;
+}
+
 bool IsLoaded(std::string_view name) {
     const auto& names = Engine::Get<SceneLoader>().loadedNames;
     return std::ranges::find(names, name) != names.end();

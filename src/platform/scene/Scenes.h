@@ -32,6 +32,8 @@ void LoadAdditive(std::string name, Action loaded = {});
 
 // The scene that was last loaded singly; new root objects belong to it.
 const std::string& ActiveName();
+// Makes a scene that is in the active one; false, changing nothing, for one that is not in.
+bool SetActive(std::string_view name);
 bool IsLoaded(std::string_view name);
 Event<const std::string&>& Loaded();
 

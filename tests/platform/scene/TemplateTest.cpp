@@ -55,6 +55,10 @@ TEST_F(Templates, AnAdditiveLoadKeepsTheSceneAndReportsOnceItsObjectsHaveWoken) 
     EXPECT_TRUE(Scenes::IsLoaded("Harbour"));
     EXPECT_TRUE(Scenes::IsLoaded("Lighthouse"));
     EXPECT_EQ(Scenes::ActiveName(), "Harbour");
+    EXPECT_FALSE(Scenes::SetActive("Nowhere"));
+    EXPECT_TRUE(Scenes::SetActive("Lighthouse"));
+    EXPECT_EQ(Scenes::ActiveName(), "Lighthouse");
+    EXPECT_TRUE(Scenes::IsLoaded("Harbour"));
 
     Scenes::Load("Nowhere");
     Step();
