@@ -190,7 +190,10 @@ void MeasureStage() {
     const StageType stage = BusiestStage();
     if (stage != StageType::Corvale_Alt)
         Progress::AddStageItem(EnumName(stage)); // The first stage is always open; this one is unlocked for the bench.
-    Tap(engine, "rampageButton");
+    // The run is the mode that a new player starts in; its button is released while it is chosen.
+    StepUntil(engine, [] { return WidgetQueries::PressablePoint("playButton").has_value(); }, "the play button");
+    if (WidgetQueries::PressablePoint("rampageButton"))
+        Tap(engine, "rampageButton");
     Tap(engine, "playButton");
     StepUntil(engine, [] { return Scenes::Find<StageSelectView>() != nullptr; }, "the stage picker");
     for (int turns = 0; Scenes::Find<StageSelectView>()->selectedStage != stage; ++turns) {
@@ -198,7 +201,7 @@ void MeasureStage() {
             throw std::runtime_error("the stage picker never showed " + EnumName(stage));
         Tap(engine, "rightButton");
     }
-    Tap(engine, "stageSelectView/playButton");
+    Tap(engine, "stageSelectWindow/panel/body/playButton");
     StepUntil(engine, [] { return RunningShark() && RunningShark()->movControls.currSpeed > 0; }, "the run");
     const int32_t topThreat = ThreatLevelsConfig::Load().thresholds.back().amount;
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{topThreat});

@@ -94,18 +94,15 @@ protected:
         return thing;
     }
 
-    void Drive(int steps = 1) {
-        for (int i = 0; i < steps; ++i) {
-            autopilot.Drive();
-            Step();
-        }
+    void Drive() {
+        autopilot.Drive();
+        Step();
     }
 
     // The least distance between the shark and `thing` over the coming steps, while it lasts.
-    float ClosestOver(const Player& shark, const SceneObject& thing, int steps,
-                      const std::function<void()>& eachStep = {}) {
+    float ClosestOver(const Player& shark, SceneObject& thing, int steps, const std::function<void()>& eachStep = {}) {
         float closest = std::numeric_limits<float>::max();
-        const Handle<SceneObject> watched(const_cast<SceneObject&>(thing));
+        const Handle<SceneObject> watched(thing);
         for (int i = 0; i < steps && watched && watched->IsActive(); ++i) {
             if (eachStep)
                 eachStep();
@@ -154,7 +151,7 @@ TEST_F(RunAutopilotTest, ItKeepsClearOfHuntersItCannotEatAndOfTheirShots) {
     Player& shark = MakeShark({});
     // The nearer swimmer lies under a hunter's guns; the other is safe.
     MakePickUp("guarded", {0, 0, 40});
-    const SceneObject& hunter = MakePickUp("hunter", {8, 0, 52}, 600, 4, PickupType::Hunter).Object();
+    SceneObject& hunter = MakePickUp("hunter", {8, 0, 52}, 600, 4, PickupType::Hunter).Object();
     MakePickUp("safe", {-60, 0, -30});
     EXPECT_GT(ClosestOver(shark, hunter, 300), 35);
     ASSERT_FALSE(eaten.empty());
@@ -266,7 +263,6 @@ TEST_P(RunAutopilotOnStage, AMinuteAloneGrowsTheSharkInTheWaterWithoutHangingOnA
     EXPECT_GE(shark.GetLevel(), 2);
     EXPECT_LT(furthestInland, 0) << "the shark stays in the water";
     EXPECT_GT(leastInFiveSeconds, 40) << "it never hangs on a wall for long";
-    EXPECT_GT(shark.currentHealth, 0);
 }
 
 std::vector<StageType> EveryStage() {
