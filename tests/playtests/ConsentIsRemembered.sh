@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Consent given once is kept: the second launch on the same data folder goes straight to the menu.
+# Consent given once is kept: the first launch goes on to the tutorial's run, and the second launch on the same data
+# folder goes straight to the menu.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -9,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 until scene LegalNotice
 tap consentCheck
 tap acceptButton
-until scene Menu within 5
+until scene MordaxModeScene within 5
 SCRIPT
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'

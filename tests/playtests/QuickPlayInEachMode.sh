@@ -59,6 +59,7 @@ check() { # LABEL
 }
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
+store StageOnboardingComplete int 0
 until scene LegalNotice
 tap consentCheck
 tap acceptButton

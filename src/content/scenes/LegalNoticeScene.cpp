@@ -1,10 +1,12 @@
 #include "content/scenes/LegalNoticeScene.h"
 
 #include "content/scenes/SeaView.h"
+#include "content/scenes/SharedLoadout.h"
 #include "content/screens/Builders.h"
 #include "content/sounds/Sounds.h"
 #include "flow/boot/GDPRAcceptance.h"
 #include "flow/boot/LegalNoticeView.h"
+#include "flow/boot/LoadScene.h"
 #include "flow/services/GameServices.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Scenes.h"
@@ -48,6 +50,19 @@ void BuildLegalNoticeScene(Scene& scene) {
     accept.Rectangle().Pin(Anchor::bottom, {0, LegalNoticeLayout::acceptY - mainTheme.buttonHeight / 2 - foot});
     auto& acceptance = root.Add<GDPRAcceptance>();
     accept.clicked.Bind(&acceptance, &GDPRAcceptance::AcceptedGDPR);
+
+    // Sleeps until Accept, then sends a first-time player to the tutorial run and everyone else to the lobby.
+    SceneObject& loader = root.AddChild("onboardingLoader");
+    loader.AddWith<LoadScene>([](LoadScene& load) {
+        load.loadoutConfig = SharedLoadout();
+        load.sceneName = "Menu";
+        load.onboardingScene = "MordaxModeScene";
+        load.isTimed = true;
+        load.loadTime = 0;
+    });
+    loader.SetActive(false);
+    const Handle<SceneObject> sleeper = loader;
+    accept.clicked.Bind(&loader, [sleeper] { sleeper->SetActive(true); });
 
     root.AddWith<LegalNoticeView>([&](LegalNoticeView& view) {
         view.consentCheck = consent;
