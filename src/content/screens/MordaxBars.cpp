@@ -38,14 +38,16 @@ BarView& AddBar(SceneObject& parent, std::string name, Vec2 size, Color color) {
 }
 
 Template ActionBarTemplate() {
-    return {"actionBar", [](SceneObject& arc) {
+    return {"actionBar", [](SceneObject& root) {
+                // The shark sets the root's scale at each level, so the arc keeps its own world scale on a child.
+                SceneObject& arc = root.AddChild("arc");
                 const WaterArc::Layers layers = WaterArc::Build(arc);
                 constexpr float edge = WaterArc::edge;
                 TextWidget& doubleTap =
                     WaterArc::AddLabel(arc, "doubleTapText", MatchHudParts::Term("Txt_DoubleTap"), edge * 0.82f);
                 TextWidget& dash = WaterArc::AddLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), edge * 0.55f);
                 doubleTap.Object().SetActive(false);
-                arc.AddWith<ActionBarView>([&](ActionBarView& bar) {
+                root.AddWith<ActionBarView>([&](ActionBarView& bar) {
                     bar.backgroundFill = layers.background;
                     bar.progressFill = layers.progress;
                     bar.mainFill = layers.main;

@@ -2,6 +2,9 @@
 #include "content/scenes/SharedLoadout.h"
 #include "core/settings/Prefs.h"
 #include "meta/progress/PlayerLoadout.h"
+#include "meta/progress/PowerUpData.h"
+#include "mordaxmode/actors/Magnet.h"
+#include "mordaxmode/actors/PickUp.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/run/MapReferences.h"
 #include "mordaxmode/run/MordaxModeManager.h"
@@ -9,9 +12,13 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/WidgetQueries.h"
 #include "support/EngineTest.h"
+#include "ui/lobby/StageSelectView.h"
+#include "ui/mordaxmode/ActionBarView.h"
 #include "ui/mordaxmode/StageOnboardingManager.h"
 
 namespace {
@@ -45,6 +52,20 @@ protected:
         while (!Engine::Get<Input>().IsQueueEmpty())
             Step();
         Step();
+    }
+
+    static std::string TextOf(std::string_view name) {
+        SceneObject* widget = WidgetQueries::FindVisible(name);
+        return widget ? WidgetQueries::TextOf(*widget) : "(" + std::string(name) + " is hidden)";
+    }
+
+    // The stage's own buildings and piers, standing at the start.
+    static std::vector<PickUp*> StandingStatics() {
+        std::vector<PickUp*> statics;
+        for (PickUp* pickup : Scenes::FindAll<PickUp>())
+            if (pickup->pickupType == PickupType::Static && pickup->currentHealth > 0)
+                statics.push_back(pickup);
+        return statics;
     }
 
     Handle<MordaxModeManager> manager;
@@ -93,6 +114,88 @@ TEST_F(MordaxModeScene, TheTutorialRunsInItsCoveWithoutAClock) {
     GameEvents::Publish(GameEvents::GameStart{StageOnboardingManager::gameTimeAfterTutorial});
     EXPECT_TRUE(manager->timeRoutine.IsRunning());
     EXPECT_EQ(manager->gameTime, 6);
+}
+
+// Bitten down one by one as the shark's bite does it, every static object of a stage reads 100% on the HUD's meter
+// and on the end screen.
+TEST_F(MordaxModeScene, WreckingEveryStaticObjectShowsAFullStage) {
+    Boot(StageType::Japan);
+    ASSERT_TRUE(RunUntil([this] { return manager->timeRoutine.IsRunning(); }, 5));
+    const std::vector<PickUp*> statics = StandingStatics();
+    ASSERT_FALSE(statics.empty());
+    for (PickUp* pickup : statics) {
+        pickup->ApplyDamage(pickup->currentHealth);
+        Step();
+    }
+    EXPECT_EQ(TextOf("completion/currentPercentText"), "100%");
+    ASSERT_TRUE(RunUntil([this] { return manager->HasEnded(); }, 600));
+    ASSERT_TRUE(RunUntil([] { return WidgetQueries::FindVisible("continueButton") != nullptr; }, 10));
+    EXPECT_EQ(TextOf("destructionPercentText"), "100%");
+    EXPECT_EQ(Prefs::GetFloat(StageSelectView::BestCompletionKey(StageType::Japan)), 100);
+}
+
+// Each power-up, taken as the shark takes it from the run's bus, does its own job in the running run.
+TEST_F(MordaxModeScene, EachPowerUpDoesItsJob) {
+    Boot(StageType::Japan);
+    ASSERT_TRUE(RunUntil([this] { return manager->timeRoutine.IsRunning(); }, 5));
+    Player& shark = **MordaxModeManager::player;
+    const auto take = [this](PowerUpType type, Vec3 at = {}) {
+        GameEvents::Publish(MordaxModeEvents::PowerUpGained{type, at});
+        Step();
+    };
+
+    int before = manager->score;
+    take(PowerUpType::ScoreMult);
+    GameEvents::Publish(GameEvents::ScoreUpdate{50});
+    EXPECT_EQ(manager->score - before, 100) << "score x2";
+
+    before = manager->coins;
+    take(PowerUpType::CoinMult);
+    GameEvents::Publish(GameEvents::CoinUpdate{3});
+    EXPECT_EQ(manager->coins - before, 6) << "coins x2";
+
+    take(PowerUpType::Invulnerability);
+    const int32_t full = shark.currentHealth;
+    shark.ApplyDamage(full / 2);
+    EXPECT_EQ(shark.currentHealth, full) << "invulnerable";
+    ASSERT_TRUE(RunUntil([this] { return !manager->invincibilityPowerUpRoutine.IsRunning(); }, 60));
+    shark.ApplyDamage(full / 2);
+    ASSERT_LT(shark.currentHealth, full);
+    const int32_t hurt = shark.currentHealth;
+    take(PowerUpType::HealthDrop);
+    EXPECT_GT(shark.currentHealth, hurt) << "heal";
+
+    Magnet* magnet = Scenes::Find<Magnet>();
+    ASSERT_TRUE(magnet);
+    take(PowerUpType::Magnet);
+    RunFor(0.1);
+    EXPECT_TRUE(magnet->coll && magnet->coll->IsEnabled()) << "magnet";
+
+    const int32_t clock = manager->gameTime;
+    take(PowerUpType::ExtraTime);
+    EXPECT_GT(manager->gameTime, clock) << "extra time";
+
+    // The wave sweeps away what stands near where it was taken.
+    std::vector<PickUp*> statics = StandingStatics();
+    ASSERT_FALSE(statics.empty());
+    PickUp& near = *statics.front();
+    take(PowerUpType::TsunamiWave, near.Object().Position());
+    EXPECT_FALSE(near.Object().IsActive()) << "wave";
+}
+
+// The dash's arc on the water grows with the shark by its level's factor, from the size that it has at the start,
+// so that at a late level it still rings the shark rather than covering the sea.
+TEST_F(MordaxModeScene, TheDashArcGrowsWithTheSharkByItsLevelsFactor) {
+    Boot(StageType::Japan);
+    Player& shark = **MordaxModeManager::player;
+    ASSERT_TRUE(shark.actionBarView);
+    const SceneObject& arc = *shark.actionBarView->backgroundFill->Object().Parent();
+    const float first = arc.WorldScale().x;
+    const SharkLevel& last = shark.growthInfo->levelInfo.back();
+    shark.Grow(last.growthRequirement, true);
+    RunFor(1);
+    ASSERT_EQ(shark.GetLevel() + 1, static_cast<int>(shark.growthInfo->levelInfo.size()));
+    EXPECT_NEAR(arc.WorldScale().x, first * last.actionBarScale, first * 0.01f);
 }
 
 } // namespace
