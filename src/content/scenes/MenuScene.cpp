@@ -11,6 +11,7 @@
 #include "content/screens/Builders.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
+#include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/screens/StageSelect.h"
 #include "content/sounds/Sounds.h"
@@ -129,6 +130,7 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& canvas = scene.Add("LobbyCanvas");
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
+    [[maybe_unused]] const LobbyMenu menu = AddLobbyMenu(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
     const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
