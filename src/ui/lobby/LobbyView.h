@@ -7,6 +7,7 @@ class Button;
 class HostRoomView;
 class JoinRoomView;
 class LoadingScreenView;
+class ReactiveOnboardingView;
 class TextField;
 class TextWidget;
 
@@ -23,6 +24,7 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
+    Handle<ReactiveOnboardingView> reactiveOnboarding; // The tip that follows the walkthrough.
 
     void ShowLoadingScreen();
     void HideLoadingScreen();
