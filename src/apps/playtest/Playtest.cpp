@@ -6,6 +6,7 @@
 #include "flow/services/Service.h"
 #include "meta/progress/Progress.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
@@ -26,8 +27,9 @@
 namespace {
 
 constexpr double defaultWithin = 30;
-// Longer than any loading or end sequence that moves on by itself, with nothing to press meanwhile.
-constexpr double monkeyPatience = 60;
+// Longer than a run or a match, which may offer nothing to press (the stick is the gamepad's) until they end by
+// themselves, and than any loading or end sequence.
+constexpr double monkeyPatience = 300;
 
 [[noreturn]] void Fail(const std::string& why) {
     throw PlaytestFailure(why);
@@ -314,6 +316,7 @@ void Playtest::RunMonkey(Words arguments) {
             continue;
         }
         lastWayOn = Time::RealNow();
+        LogInfo("The monkey {} {}", move->kind == Monkey::Move::Kind::Tap ? "taps" : "drags", move->widget);
         if (move->kind == Monkey::Move::Kind::Tap)
             Press(move->at);
         else

@@ -40,6 +40,7 @@ AchievementUI& AddAchievementToast(SceneObject& root) {
     // The model's anchor is placed from the middle of the banner, towards its left end.
     SceneObject& model = AddRect(banner, "achievementModel", {260, 220}).Object();
     model.Add<ModelWidget>();
+    model.SetLocalScale(2.2f); // The reward previews are made for a smaller frame.
 
     SceneObject& lines = AddColumn(banner, "lines", 0).Object();
     lines.Get<WidgetRect>().Stretch({.left = 290, .right = theme.padding, .top = 30, .bottom = 30});

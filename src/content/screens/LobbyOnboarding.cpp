@@ -16,8 +16,8 @@ namespace {
 
 constexpr const Theme& theme = mainTheme;
 // Between the two side columns of buttons, below the name field, so that no lifted control is covered.
-constexpr Vec2 messageSize = {620, 560};
-constexpr float messageTop = 600;
+constexpr Vec2 messageSize = {620, 520};
+constexpr float messageTop = 590;
 
 std::string Term(std::string_view id) {
     return Translate(fmt::format("LobbyOnboarding/{}", id));
@@ -45,7 +45,7 @@ StepMessage AddStepMessage(SceneObject& parent, int index, const std::string& te
     panel.Rectangle().Pin(Anchor::top, {0, -messageTop});
     StackLayout& column = AddColumn(panel.Object(), "lines");
     column.Rectangle().Stretch(Insets::Sides(theme.padding, theme.padding));
-    AddLabel(column.Object(), "message", text, {0, 300}, theme.labelSize);
+    AddLabel(column.Object(), "message", text, {0, 270}, theme.labelSize);
     Button& next = AddMainButton(column.Object(), buttonName, buttonText, Icons::forward, {520, 150});
     panel.Object().SetActive(false);
     return {panel.Object(), &next};
