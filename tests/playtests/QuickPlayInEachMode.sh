@@ -7,6 +7,7 @@ build=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+# A returning player's mode stays as chosen, so each match leaves it at the end for the next to choose it again.
 match() { # MODE_BUTTON
     cat <<SCRIPT
 tap $1
@@ -24,6 +25,7 @@ print stored TotalMatches
 tap continueButton
 until scene Menu within 10
 until visible playButton within 10
+tap rampageButton
 SCRIPT
 }
 
@@ -60,6 +62,7 @@ check() { # LABEL
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
 store StageOnboardingComplete int 0
+store LobbyOnboardingComplete int 0
 until scene LegalNotice
 tap consentCheck
 tap acceptButton

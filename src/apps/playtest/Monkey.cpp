@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float shortestPause = 0.15f, longestPause = 1.2f;
-constexpr float longestDrag = 500; // Pixels each way.
+constexpr float longestDrag = 500;           // Pixels each way.
 constexpr int dragShare = 25, backShare = 4; // Of a hundred moves; the rest are taps.
 
 // The yes of the dialog that asks whether to leave the game.

@@ -15,8 +15,8 @@ class Monkey {
 public:
     struct Move {
         enum class Kind { Tap, Drag, Back } kind = Kind::Tap;
-        Vec2 at;      // Screen pixels; for a tap or the start of a drag.
-        Vec2 by;      // How far a drag goes.
+        Vec2 at;            // Screen pixels; for a tap or the start of a drag.
+        Vec2 by;            // How far a drag goes.
         std::string widget; // What it aims at, for a report.
     };
 

@@ -67,7 +67,7 @@ private:
     std::optional<PlaytestLog> log;
     std::vector<std::string> expectedLogs; // The texts of `logged` conditions that held.
     bool hasStepped = false;
-    uint64_t seed = 1; // The script's, which the monkey draws its moves from.
+    uint64_t seed = 1;                  // The script's, which the monkey draws its moves from.
     std::optional<Autopilot> autopilot; // While it is on.
 };
 

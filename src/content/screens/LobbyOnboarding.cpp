@@ -63,7 +63,8 @@ OnboardingManager& AddLobbyWalkthrough(SceneObject& canvas, const LobbyView& vie
     const Handle<SceneObject> skins = SlotOf(menu.skins), upgrades = SlotOf(menu.upgrades);
     const Handle<SceneObject> challenges = SlotOf(menu.challenges), bonus = SlotOf(menu.bonus);
     const Handle<SceneObject> chest = menu.chestSlot ? Handle<SceneObject>(*menu.chestSlot) : Handle<SceneObject>();
-    const Handle<SceneObject> play = view.playButton ? Handle<SceneObject>(view.playButton->Object()) : Handle<SceneObject>();
+    const Handle<SceneObject> play =
+        view.playButton ? Handle<SceneObject>(view.playButton->Object()) : Handle<SceneObject>();
 
     std::vector<StepObjects> steps{
         {.popList = {stats}},
@@ -81,9 +82,9 @@ OnboardingManager& AddLobbyWalkthrough(SceneObject& canvas, const LobbyView& vie
     Button* done = nullptr;
     for (size_t i = 0; i < messages.size(); ++i) {
         const bool isLast = i + 1 == messages.size();
-        const StepMessage message = AddStepMessage(root, static_cast<int>(i), messages[i],
-                                                   isLast ? "doneButton" : "nextButton",
-                                                   Term(isLast ? "Btn_Done" : "Btn_Next"));
+        const StepMessage message =
+            AddStepMessage(root, static_cast<int>(i), messages[i], isLast ? "doneButton" : "nextButton",
+                           Term(isLast ? "Btn_Done" : "Btn_Next"));
         stepMessages.push_back(message.panel);
         advancers.emplace_back(*message.button);
         done = message.button;

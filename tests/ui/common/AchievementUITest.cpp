@@ -1,10 +1,10 @@
+#include "ui/common/AchievementUI.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/TextWidget.h"
 #include "platform/widgets/WidgetRect.h"
 #include "support/EngineTest.h"
-#include "ui/common/AchievementUI.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ protected:
         return root.Get<AchievementUI>();
     }
 
-    static bool Shows(const AchievementUI& toast) { return toast.animationHolders.at(UiEvents::Achievement)->IsActiveSelf(); }
+    static bool Shows(const AchievementUI& toast) {
+        return toast.animationHolders.at(UiEvents::Achievement)->IsActiveSelf();
+    }
     static std::string Text(const AchievementUI& toast) { return toast.achievementView.achievementReqText->text; }
     static Vec2 Anchor(const AchievementUI& toast) {
         return toast.achievementView.achievementModel->Get<WidgetRect>().AnchoredPosition();

@@ -29,8 +29,8 @@ public:
     // Called by the lobby each time Mordax mode is chosen.
     void Init();
     void NextStep();
-    void ActivateStep(const std::vector<Handle<SceneObject>>& popList,
-                      const std::vector<Handle<SceneObject>>& pushList, int index);
+    void ActivateStep(const std::vector<Handle<SceneObject>>& popList, const std::vector<Handle<SceneObject>>& pushList,
+                      int index);
 
 private:
     void FinishOnBoarding();

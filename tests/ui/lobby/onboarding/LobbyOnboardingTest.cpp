@@ -96,7 +96,7 @@ TEST_F(LobbyOnboardingTest, EachStepIsReportedAndTheEndIsStoredOnceLeavingPlayWo
     Next(walkthrough).clicked.Invoke();
     Next(walkthrough).clicked.Invoke();
     play->clicked.Invoke(); // Play advances too, and still plays.
-    Step(2); // The reports go out on the next step.
+    Step(2);                // The reports go out on the next step.
     EXPECT_EQ(Reports(), (std::vector<std::string>{"step 0", "step 1", "step 2", "finished"}));
     EXPECT_TRUE(Prefs::HasKey(OnboardingManager::completeKey));
     EXPECT_EQ(playPresses, 1);
