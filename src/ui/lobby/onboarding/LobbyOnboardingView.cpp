@@ -23,5 +23,5 @@ void LobbyOnboardingView::PopObject(SceneObject& objectToPop) {
 }
 
 void LobbyOnboardingView::PushObject(SceneObject& objectToPush, Handle<SceneObject> newParent) {
-    objectToPush.SetParent(std::move(newParent));
+    objectToPush.SetParent(newParent);
 }
