@@ -62,6 +62,7 @@ protected:
         StartGame({.dataFolder = data.Path()});
         auto& stored = Engine::Get<StoredSettings>();
         stored.Set("Consented", 1);
+        stored.Set("LobbyOnboardingComplete", 0); // Past the lobby's walkthrough, which would cover its buttons.
         if (!GetParam().isNewPlayer)
             stored.Set("First5", 6);
         SeedGameRandom(GetParam().seed);

@@ -25,6 +25,7 @@ protected:
         Engine::Get<Screen>().height = 960;
         StartGame({.settings = {{"ads", std::move(ads)}}});
         Prefs::SetBool("Consented", true);
+        Prefs::SetInt("LobbyOnboardingComplete", 0); // Past the lobby's walkthrough, which would cover its buttons.
         ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }));
     }
 
