@@ -35,6 +35,8 @@ constexpr Vec2 itemSize = {480, 360};
 constexpr float sharkScale = 290;
 constexpr float boatScale = 30;
 constexpr float turnSpeed = 40; // Degrees a second.
+// Above the colour menu, which stands along the bottom of the shark carousel.
+constexpr Vec3 sharkLift = {0, 40, 0};
 
 std::string Term(std::string_view id) {
     return Translate(fmt::format("Skins/{}", id));
@@ -212,13 +214,13 @@ void AddSharkItems(SkinView& view, SceneObject& strip, const std::map<std::strin
         if (skin == SharkSkinType::DeviceMordax) {
             for (const char* look : {"DeviceMordaxAndroid", "DeviceMordaxIos"}) {
                 const SharkLook& device = SharkLookNamed(look);
-                AddModel(item, look, MakeSharkMesh(device), MakeSharkMaterial(device), sharkScale, {});
+                AddModel(item, look, MakeSharkMesh(device), MakeSharkMaterial(device), sharkScale, sharkLift);
             }
             view.androidShark = *item.FindChild("DeviceMordaxAndroid");
             view.iphoneShark = *item.FindChild("DeviceMordaxIos");
         } else {
             const SharkLook& look = SharkLookNamed(name);
-            AddModel(item, "model", MakeSharkMesh(look), MakeSharkMaterial(look), sharkScale, {});
+            AddModel(item, "model", MakeSharkMesh(look), MakeSharkMaterial(look), sharkScale, sharkLift);
         }
         view.sharkSkins.emplace_back(item);
     }
