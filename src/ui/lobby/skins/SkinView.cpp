@@ -54,7 +54,7 @@ int IndexOf(const std::vector<Handle<SceneObject>>& items, std::string_view name
 // The stored selection, or the default skin's name when none is stored or the stored one names no skin here.
 template <class Skin>
 std::string ReadSelection(std::string_view key, const std::vector<Handle<SceneObject>>& items) {
-    const std::string fallback = EnumName(Skin{});
+    std::string fallback = EnumName(Skin{});
     if (!Prefs::HasKey(key)) {
         Prefs::SetString(key, fallback);
         return fallback;

@@ -202,6 +202,26 @@ TEST_F(SkinViewTest, AnOwnedColourIsTheOneSelectedAndWornOnTheNextOpening) {
     EXPECT_TRUE(skins.colorSwapManager->ui->toggles.at(1)->IsOn()) << "the worn colour is the one ticked";
 }
 
+TEST_F(SkinViewTest, OpeningAgainOrHidingTheColourMenuLeavesOneChoiceOneMessage) {
+    SkinView& skins = Open();
+    for (int i = 0; i < 2; ++i) {
+        skins.Object().SetActive(false);
+        Open();
+    }
+    int messages = 0;
+    LobbyEvents::Receive<ColorSwapEvents::ColorChanged>().Subscribe(&skins.Object(), [&](const auto&) { ++messages; });
+    Choose(ColorSwapSlotId::Color_1);
+    EXPECT_EQ(messages, 1);
+
+    // Hiding the menu while a colour is chosen leaves that colour's toggle working.
+    ColorSwapMenuView& menu = *skins.colorSwapManager->ui;
+    menu.Hide();
+    menu.Show();
+    Choose(ColorSwapSlotId::Color_2);
+    Choose(ColorSwapSlotId::Color_1);
+    EXPECT_EQ(messages, 3);
+}
+
 TEST_F(SkinViewTest, SelectingKeepsOnlyOwnedSkins) {
     SkinView& skins = Open();
     Swipe(skins, -100);
