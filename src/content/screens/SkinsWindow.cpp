@@ -91,7 +91,7 @@ struct Carousel {
 };
 
 // The name over the carousel with the selected mark before it and the owned mark after it, the carousel, and the
-// space under it for the achievement panel and the offline warning.
+// space under it for the achievement panel.
 Carousel AddCarousel(SceneObject& body, const std::string& kind, float height) {
     Carousel carousel;
     SceneObject& section = AddRect(body, kind + "Section", {sectionWidth, height}).Object();
@@ -121,8 +121,10 @@ Carousel AddCarousel(SceneObject& body, const std::string& kind, float height) {
     SceneObject& below =
         AddRect(section, "below", {sectionWidth, height - carouselSize.y - 110}).Pin(Anchor::bottom).Object();
     carousel.belowCarousel = &below;
+    // Over the top of the carousel, clear of the achievement panel that shows with it.
     TextWidget& offline =
-        AddLabel(below, "offlineWarning" + kind, Term("Txt_StoreOffline"), {sectionWidth, 80}, mainTheme.labelSize);
+        AddLabel(view.Object(), "offlineWarning" + kind, Term("Txt_StoreOffline"), {560, 64}, mainTheme.smallSize);
+    offline.Rectangle().Pin(Anchor::top, {0, -12});
     offline.color = mainTheme.danger;
     offline.Object().SetActive(false);
     carousel.offline = &offline.Object();
