@@ -13,6 +13,7 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/SkinsWindow.h"
 #include "content/screens/StageSelect.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/EntityParts.h"
@@ -131,6 +132,8 @@ void BuildMenuScene(Scene& scene) {
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
     [[maybe_unused]] const LobbyMenu menu = AddLobbyMenu(canvas);
+    AddSkinsWindow(canvas, menu, SharedLoadout());
+    AddRewardsWindow(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
     const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
