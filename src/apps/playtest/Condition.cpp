@@ -7,6 +7,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/widgets/WidgetQueries.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -14,12 +15,27 @@ namespace {
 const std::map<std::string, Condition::Kind, std::less<>> namedKinds{
     {"scene", Condition::Kind::Scene},     {"visible", Condition::Kind::Visible},   {"hidden", Condition::Kind::Hidden},
     {"enabled", Condition::Kind::Enabled}, {"disabled", Condition::Kind::Disabled}, {"logged", Condition::Kind::Logged},
+    {"exists", Condition::Kind::Exists},
 };
 
 const std::map<std::string, Condition::Compare, std::less<>> namedComparisons{
     {"==", Condition::Compare::Equal},  {"!=", Condition::Compare::NotEqual},       {">=", Condition::Compare::AtLeast},
     {"<=", Condition::Compare::AtMost}, {"contains", Condition::Compare::Contains},
 };
+
+// Any active object, widget or not, whose path ends so: a model in the world, say.
+bool ActiveObjectEndingIn(const SceneObject& object, std::string_view pathEnd) {
+    if (!object.IsActive())
+        return false;
+    const std::string path = object.Path();
+    if (path == pathEnd ||
+        (path.ends_with(pathEnd) && path.size() > pathEnd.size() && path[path.size() - pathEnd.size() - 1] == '/'))
+        return true;
+    for (const SceneObject* child : object.Children())
+        if (ActiveObjectEndingIn(*child, pathEnd))
+            return true;
+    return false;
+}
 
 [[noreturn]] void Expected(const std::string& what) {
     throw std::invalid_argument("expected " + what);
@@ -40,7 +56,7 @@ Condition Condition::Parse(std::span<const std::string> words) {
     }
 
     if (words[0] != "stored" && words[0] != "text")
-        Expected("scene, visible, hidden, enabled, disabled, logged, stored or text, not \"" + words[0] + "\"");
+        Expected("scene, visible, hidden, enabled, disabled, logged, exists, stored or text, not \"" + words[0] + "\"");
     if (words.size() == 3 && words[0] == "stored" && (words[2] == "present" || words[2] == "absent")) {
         condition.kind = words[2] == "present" ? Kind::StoredPresent : Kind::StoredAbsent;
         condition.subject = words[1];
@@ -83,6 +99,10 @@ bool Condition::Holds(PlaytestLog& log, std::string& found) const {
     case Kind::Logged:
         found = "no line of the log contains it";
         return log.Contains(subject);
+    case Kind::Exists:
+        found = "no active object is called \"" + subject + "\"";
+        return std::ranges::any_of(Scenes::Roots(),
+                                   [&](const SceneObject* root) { return ActiveObjectEndingIn(*root, subject); });
     case Kind::StoredPresent:
     case Kind::StoredAbsent:
     case Kind::Stored: {

@@ -6,10 +6,22 @@
 class PlaytestLog;
 
 // What `expect` and `until` ask of the game:
-//   scene NAME | visible NAME | hidden NAME | enabled NAME | disabled NAME | logged TEXT
+//   scene NAME | visible NAME | hidden NAME | enabled NAME | disabled NAME | logged TEXT | exists NAME
 //   stored KEY present|absent | stored KEY OP VALUE | text NAME OP VALUE     with OP one of == != >= <= contains
 struct Condition {
-    enum class Kind { Scene, Visible, Hidden, Enabled, Disabled, Logged, StoredPresent, StoredAbsent, Stored, Text };
+    enum class Kind {
+        Scene,
+        Visible,
+        Hidden,
+        Enabled,
+        Disabled,
+        Logged,
+        Exists,
+        StoredPresent,
+        StoredAbsent,
+        Stored,
+        Text
+    };
     enum class Compare { Equal, NotEqual, AtLeast, AtMost, Contains };
 
     Kind kind = Kind::Scene;

@@ -15,6 +15,7 @@
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyOnboarding.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/SkinsWindow.h"
 #include "content/screens/StageSelect.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/EntityParts.h"
@@ -138,6 +139,8 @@ void BuildMenuScene(Scene& scene) {
     // Under the windows, so that a window opened from a lifted button stands above the walkthrough.
     const Handle<OnboardingManager> walkthrough = AddLobbyWalkthrough(canvas, view, menu);
     view.reactiveOnboarding = AddUpgradesTip(canvas, menu);
+    AddSkinsWindow(canvas, menu, SharedLoadout());
+    AddRewardsWindow(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
     const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);

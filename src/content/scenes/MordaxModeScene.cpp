@@ -94,7 +94,7 @@ void BuildMordaxModeScene(Scene& scene) {
     auto& threat = scene.Add("ThreatLevelManager").AddWith<ThreatLevelManager>([&](ThreatLevelManager& made) {
         made.levelsConfig = std::make_shared<const ThreatLevelsConfig>(ThreatLevelsConfig::Load());
         made.findTemplate = NamedTemplate;
-        made.alertHolder = canvas;
+        made.alertHolder = view.Object();
         made.threatLevelView = view.threatLevelView;
     });
     auto& pools = scene.Add("PoolManager").AddWith<PoolManager>([](PoolManager& made) {

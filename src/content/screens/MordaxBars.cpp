@@ -42,10 +42,15 @@ Template ActionBarTemplate() {
                 // The shark sets the root's scale at each level, so the arc keeps its own world scale on a child.
                 SceneObject& arc = root.AddChild("arc");
                 const WaterArc::Layers layers = WaterArc::Build(arc);
-                constexpr float edge = WaterArc::edge;
+                // The action sits clear of the shark's snout, the call to double tap near the rim, and both are
+                // a little smaller than the match's so that they keep apart on the narrow quarter.
+                constexpr float dashArc = WaterArc::edge * 0.62f;
+                constexpr float doubleTapArc = WaterArc::edge * 0.88f;
+                constexpr float labelSize = 24;
                 TextWidget& doubleTap =
-                    WaterArc::AddLabel(arc, "doubleTapText", MatchHudParts::Term("Txt_DoubleTap"), edge * 0.82f);
-                TextWidget& dash = WaterArc::AddLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), edge * 0.55f);
+                    WaterArc::AddLabel(arc, "doubleTapText", MatchHudParts::Term("Txt_DoubleTap"), doubleTapArc);
+                TextWidget& dash = WaterArc::AddLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), dashArc);
+                doubleTap.size = dash.size = labelSize;
                 doubleTap.Object().SetActive(false);
                 root.AddWith<ActionBarView>([&](ActionBarView& bar) {
                     bar.backgroundFill = layers.background;
@@ -53,13 +58,12 @@ Template ActionBarTemplate() {
                     bar.mainFill = layers.main;
                     bar.actionText = dash;
                     bar.doubleTapText = doubleTap;
-                    bar.actionTextArc = edge * 0.55f;
-                    bar.doubleTapTextArc = edge * 0.82f;
+                    bar.actionTextArc = dashArc;
+                    bar.doubleTapTextArc = doubleTapArc;
                     bar.colorPalette = {
-                        .backgroundColor = Color::Hex(0x06142E, 0.35f),
-                        .progressColor = Color::Hex(0x9BF06B, 0.8f),
-                        .mainColor = Color::Hex(0xFF4B4B, 0.9f),
-                        .completePingColor = Color::Hex(0xFFD23F),
+                        // Light and thin, so that on dark water it reads as a glint rather than a hole.
+                        .backgroundColor = Color::Hex(0xDDF3FF, 0.12f), .progressColor = Color::Hex(0x9BF06B, 0.8f),
+                        .mainColor = Color::Hex(0xFF4B4B, 0.9f),        .completePingColor = Color::Hex(0xFFD23F),
                         .completePongColor = Color::Hex(0xFF8A1E),
                     };
                 });

@@ -176,7 +176,8 @@ void AddThreatMeter(MordaxModeView& view, SceneObject& canvas) {
 }
 
 void AddCountDown(MordaxModeView& view, SceneObject& canvas) {
-    SceneObject& countdown = AddRect(canvas, "countDownView", {360, 360}).Pin(Anchor::center, {0, 200}).Object();
+    // Under the shark, clear of its bars and of the toasts above it.
+    SceneObject& countdown = AddRect(canvas, "countDownView", {360, 360}).Pin(Anchor::center, {0, -330}).Object();
     AddRoundedImage(countdown, "disc", theme.outline.WithAlpha(0.55f), 180);
     ImageWidget& ring = AddRoundedImage(countdown, "timerFill", theme.mainAction, 180);
     ring.fill = ImageFill::Radial;
@@ -195,8 +196,10 @@ void AddCountDown(MordaxModeView& view, SceneObject& canvas) {
 }
 
 void AddToasts(MordaxModeView& view, SceneObject& canvas) {
-    SceneObject& toast = AddRect(canvas, "floatingToast", {1000, 220}).Pin(Anchor::center, {0, 300}).Object();
-    TextWidget& text = AddTitle(toast, "floatingText", "", {1000, 220});
+    // Between the shark's bars and the badges at the top, and clear of the countdown under the shark.
+    constexpr Vec2 toastSize = {1000, 160};
+    SceneObject& toast = AddRect(canvas, "floatingToast", toastSize).Pin(Anchor::center, {0, 330}).Object();
+    TextWidget& text = AddTitle(toast, "floatingText", "", toastSize);
     text.color = theme.mainAction;
     ViewTransitionEvents& transition = AddPopTransition(toast);
     toast.SetActive(false);

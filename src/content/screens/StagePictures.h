@@ -4,6 +4,7 @@
 
 #include <string_view>
 
-// The picture of a stage for the picker, by the `stageImage` name of the unlock table: a little painted view of its
-// shore, sky and time of day. An unknown name gets the island's. Painted afresh on each call: keep it.
+// The picture of a stage for the picker and the run's card, by the `stageImage` name of the unlock table: a
+// photograph of the stage itself, from over the water where the shark starts, looking in at its town. An unknown
+// name gets the first stage's. Taken once and kept; it shows the next time a frame is drawn.
 Sprite StagePicture(std::string_view imageName);

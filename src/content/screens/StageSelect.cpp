@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -29,16 +28,6 @@ TextWidget& AddRecord(SceneObject& parent, std::string name, std::string heading
     TextWidget& value = AddTitle(record.Object(), "value", "", {0, 130});
     value.color = theme.mainAction;
     return value;
-}
-
-// Stage pictures are painted the first time they are shown, and kept by the window.
-std::function<Sprite(const std::string&)> PictureCache() {
-    return [made = std::make_shared<std::map<std::string, Sprite>>()](const std::string& name) {
-        auto found = made->find(name);
-        if (found == made->end())
-            found = made->emplace(name, StagePicture(name)).first;
-        return found->second;
-    };
 }
 
 Template UnlockToastTemplate(std::string name, StageType stage) {
@@ -127,7 +116,7 @@ StageSelectView& AddStageSelectWindow(SceneObject& parent, const StageUnlocksCon
         view.subTitleText = subtitle;
         view.highScoreText = best;
         view.bestCompletionPercentText = completion;
-        view.stageImages = PictureCache();
+        view.stageImages = [](const std::string& name) { return StagePicture(name); };
     });
 }
 

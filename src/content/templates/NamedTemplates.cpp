@@ -1,6 +1,7 @@
 #include "content/templates/NamedTemplates.h"
 
 #include "content/screens/MordaxHud.h"
+#include "content/screens/ThreatAlerts.h"
 #include "content/templates/Arenas.h"
 #include "content/templates/HunterTemplates.h"
 #include "content/templates/RunConsumables.h"
@@ -12,6 +13,8 @@
 Template NamedTemplate(std::string_view path) {
     if (Template collected = RunConsumables::Named(path))
         return collected;
+    if (path.starts_with(ThreatAlerts::folder))
+        return ThreatAlerts::Named(path);
     if (path == MordaxScreens::floatingScorePath)
         return MordaxScreens::FloatingScore();
     if (path.starts_with(WreckTemplates::folder))

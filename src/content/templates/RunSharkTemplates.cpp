@@ -92,6 +92,9 @@ void BuildSkin(SceneObject& root, const SharkLook& look, const std::shared_ptr<M
 }
 
 // The health bar over the growth bar, with the level beside them, on a card that floats over the shark.
+// World units.
+constexpr float barLead = 8;
+
 struct Bars {
     BarView* health = nullptr;
     BarView* growth = nullptr;
@@ -101,6 +104,9 @@ struct Bars {
 Bars AddBars(SceneObject& holder) {
     SceneObject& placer = holder.AddChild("bars", {.position = {0, 11, 0}});
     SceneObject& canvas = EntityParts::AddFloatingCanvas(placer, "barCanvas", {320, 90});
+    // Ahead of the shark as well as over it, past the rim of the action arc; the placer's scale grows the lead
+    // with the arc.
+    canvas.SetLocalPosition({0, 0, barLead});
     Bars bars;
     bars.health = &AddBar(canvas, "healthBarView", {240, 30}, Color::Hex(0x54D64A));
     bars.health->Object().Get<WidgetRect>().Pin(Anchor::center, {30, 14});
