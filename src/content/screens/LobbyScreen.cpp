@@ -1,6 +1,7 @@
 #include "content/screens/LobbyScreen.h"
 
 #include "content/screens/Builders.h"
+#include "content/screens/RankBadges.h"
 #include "content/screens/RoomWindows.h"
 #include "core/behaviours/ToggleAction.h"
 #include "flow/Services.h"
@@ -80,9 +81,11 @@ ModeSlot AddModeSlot(SceneObject& row, const ModeEntry& entry) {
 // The shark points, with the rank's badge and a bar toward the next milestone under them.
 ExperienceView& AddExperience(SceneObject& bar) {
     SceneObject& slot = AddRect(bar, "sharkPointsPanel", {300, 100}).Object();
-    ImageWidget& badge = AddRoundedImage(slot, "levelIcon", mainTheme.accent, 30);
-    badge.Rectangle().Pin(Anchor::left, {20, 0}).SetSize({64, 64});
-    AddIcon(badge.Object(), "icon", Icons::fire, 40).color = mainTheme.outline;
+    // The rank's badge, which the view puts in as soon as it knows the rank.
+    const RankConfig ranks = LoadDataFile<RankConfig>("ranks.json");
+    RegisterRankBadges(ranks);
+    ImageWidget& badge = AddRoundedImage(slot, "levelIcon", Color::white, 0);
+    badge.Rectangle().Pin(Anchor::left, {14, 0}).SetSize({76, 76});
     TextWidget& value = AddLabel(slot, "experienceBarText", "", {200, 70}, mainTheme.labelSize);
     value.alignment = Anchor::left;
     value.Rectangle().Pin(Anchor::left, {100, 10});
@@ -92,7 +95,7 @@ ExperienceView& AddExperience(SceneObject& bar) {
     ImageWidget& fill = AddRoundedImage(track, "fill", mainTheme.accent, 8);
     Slider& slider = track.AddWith<Slider>([&](Slider& made) { made.fill = fill.Rectangle(); });
     return slot.AddWith<ExperienceView>([&](ExperienceView& view) {
-        view.config = LoadDataFile<RankConfig>("ranks.json");
+        view.config = ranks;
         view.experienceBarText = value;
         view.levelIcon = badge;
         view.expSlider = slider;
