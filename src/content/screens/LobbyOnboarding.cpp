@@ -90,7 +90,6 @@ OnboardingManager& AddLobbyWalkthrough(SceneObject& canvas, const LobbyView& vie
         done = message.button;
     }
 
-    const Handle<ViewTransitionEvents> closing = transition;
     root.SetActive(false);
     auto& overlay = root.AddWith<LobbyOnboardingView>([&](LobbyOnboardingView& made) {
         made.transitionEvents = transition;
@@ -98,7 +97,8 @@ OnboardingManager& AddLobbyWalkthrough(SceneObject& canvas, const LobbyView& vie
         made.stepMessages = stepMessages;
     });
     // Content's own listener, which the walkthrough's removal of its listeners leaves alone.
-    done->clicked.Bind(&root, [closing] { closing->PlayOutro(); });
+    const Handle<LobbyOnboardingView> closing = overlay;
+    done->clicked.Bind(&root, [closing] { closing->Hide(); });
     return root.AddWith<OnboardingManager>([&](OnboardingManager& manager) {
         manager.obView = overlay;
         manager.steps = std::move(steps);
