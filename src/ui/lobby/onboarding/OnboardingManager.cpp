@@ -57,10 +57,10 @@ void OnboardingManager::Lift(SceneObject& object) {
 
 void OnboardingManager::PutBack(SceneObject& object) {
     const auto home = std::ranges::find_if(homes, [&](const Home& found) { return found.object == &object; });
-    if (home == homes.end() || !home->placeholder || !home->placeholder->Parent()) {
-        obView->PushObject(object, Handle<SceneObject>(Object()));
+    // One that was never lifted, or is back already (a step shown again), stays where it stands: under this overlay
+    // it would go when the overlay closes.
+    if (home == homes.end() || !home->placeholder || !home->placeholder->Parent())
         return;
-    }
     SceneObject& placeholder = *home->placeholder;
     obView->PushObject(object, *placeholder.Parent());
     object.SetSiblingIndex(placeholder.SiblingIndex());

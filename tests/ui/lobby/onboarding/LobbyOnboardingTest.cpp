@@ -110,11 +110,12 @@ TEST_F(LobbyOnboardingTest, EachStepIsReportedAndTheEndIsStoredOnceLeavingPlayWo
     EXPECT_EQ(walkthrough.step, 3);
 }
 
-TEST_F(LobbyOnboardingTest, ChoosingMordaxModeAgainMidWayKeepsOnePressToOneStep) {
+TEST_F(LobbyOnboardingTest, ChoosingMordaxModeAgainMidWayKeepsOnePressToOneStepAndTheControlsInPlace) {
     OnboardingManager& walkthrough = MakeWalkthrough();
     walkthrough.Init();
     Next(walkthrough).clicked.Invoke();
-    walkthrough.Init();
+    walkthrough.Init(); // Shows the second step again, whose coins are back in the row already.
+    EXPECT_EQ(Control("coins")->Parent()->name, "row");
     Next(walkthrough).clicked.Invoke();
     EXPECT_EQ(walkthrough.step, 2);
     EXPECT_FALSE(Prefs::HasKey(OnboardingManager::completeKey));
