@@ -1,0 +1,23 @@
+#include "ui/lobby/upgrades/PowerUpUpgradingView.h"
+
+#include "core/settings/Prefs.h"
+#include "flow/services/Service.h"
+#include "meta/progress/PlayerLoadout.h"
+#include "meta/progress/Progress.h"
+
+void PowerUpUpgradingView::InitPlayerLoadout() {
+    if (!loadoutInfo)
+        return;
+    if (!Prefs::HasKey("PowerUpLevels")) {
+        if (Progress* progress = Service::GetProgress())
+            progress->SetPowerUpLevels(loadoutInfo->powerUpLevels);
+    } else {
+        loadoutInfo->powerUpLevels = Progress::GetPowerUpLevels();
+    }
+}
+
+void PowerUpUpgradingView::OnEnable() {
+    InitPlayerLoadout();
+    if (initPanels)
+        initPanels();
+}
