@@ -19,9 +19,9 @@ TextWidget& AddReward(SceneObject& row, const char* name, const char* icon, Colo
     AddRoundedImage(plate, "plate", mainTheme.panelInset, mainTheme.buttonRadius);
     TextWidget& shown = AddIcon(plate, "icon", icon, 72);
     shown.color = color;
-    shown.Rectangle().Pin(Anchor::top, {0, -20});
+    shown.Rectangle().Pin(Anchor::top, {0, -10});
     TextWidget& amount = AddLabel(plate, "amount", "", {rewardSize.x, 80}, mainTheme.headingSize);
-    amount.Rectangle().Pin(Anchor::center, {0, -14});
+    amount.Rectangle().Pin(Anchor::center, {0, -28});
     AddLabel(plate, "caption", Translate(term), {rewardSize.x - 20, 56}, mainTheme.smallSize)
         .Rectangle()
         .Pin(Anchor::bottom, {0, 12});

@@ -43,6 +43,7 @@ Texts AddTexts(SceneObject& row, float rankWidth, float textSize) {
     texts.rank->Rectangle().Pin(Anchor::left, {12, 0});
     texts.name = &AddLabel(row, "PlayerName", "", {0, height}, textSize);
     texts.name->alignment = Anchor::left;
+    texts.name->wraps = false; // A long name shrinks on its one line.
     texts.name->Rectangle().Stretch({.left = rankWidth + 36, .right = 260});
     texts.score = &AddLabel(row, "Score", "", {230, height}, textSize);
     texts.score->alignment = Anchor::right;

@@ -62,20 +62,21 @@ PowerUpUpgradePanelView& AddRow(SceneObject& list, PowerUpType type, float level
     info.Rectangle().Pin(Anchor::left, {24, 0});
     AddIcon(row, "icon", IconOf(type), 56).Rectangle().Pin(Anchor::topLeft, {150, -22});
 
-    const float textLeft = 220, textRight = upgradeSize.x + 40;
+    // The name over the bar, the level beside the bar, both between the info and the upgrade buttons.
+    const float textLeft = 226, textRight = upgradeSize.x + 48, levelWidth = 130;
     TextWidget& title = AddLabel(row, "title", "", {0, 70}, mainTheme.labelSize);
     title.alignment = Anchor::left;
     title.Rectangle().SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::topLeft);
-    title.Rectangle().SetSizeDelta({-(textLeft + textRight + 130), 70}).SetAnchoredPosition({textLeft, -16});
+    title.Rectangle().SetSizeDelta({-(textLeft + textRight), 70}).SetAnchoredPosition({textLeft, -16});
 
-    TextWidget& level = AddLabel(row, "completionNums", "", {120, 70}, mainTheme.smallSize);
+    TextWidget& level = AddLabel(row, "completionNums", "", {levelWidth, 60}, mainTheme.smallSize);
     level.color = mainTheme.mutedText;
     level.alignment = Anchor::right;
-    level.Rectangle().Pin(Anchor::topRight, {-(textRight + 10), -16});
+    level.Rectangle().Pin(Anchor::bottomRight, {-textRight, 22});
 
     Slider& bar = AddLevelBar(row, levels);
     bar.Rectangle().SetAnchors(Anchor::bottomLeft, Anchor::bottomRight).SetPivot(Anchor::bottomLeft);
-    bar.Rectangle().SetSizeDelta({-(150 + textRight + 10), barHeight}).SetAnchoredPosition({150, 36});
+    bar.Rectangle().SetSizeDelta({-(150 + textRight + levelWidth + 16), barHeight}).SetAnchoredPosition({150, 36});
 
     Button& upgrade = AddButton(row, "upgradeButton", "", mainTheme.mainAction, upgradeSize);
     upgrade.Rectangle().Pin(Anchor::right, {-24, 0});
