@@ -1,6 +1,5 @@
 #include "ui/lobby/upgrades/PowerUpUpgradeManager.h"
 
-#include "core/settings/Prefs.h"
 #include "flow/Services.h"
 #include "flow/services/Service.h"
 #include "meta/progress/PlayerLoadout.h"
@@ -38,12 +37,7 @@ void PowerUpUpgradeManager::OnStart() {
 }
 
 void PowerUpUpgradeManager::InitPlayerLoadout() {
-    if (!Prefs::HasKey("PowerUpLevels")) {
-        if (Progress* progress = Service::GetProgress())
-            progress->SetPowerUpLevels(loadoutInfo->powerUpLevels);
-    } else {
-        loadoutInfo->powerUpLevels = Progress::GetPowerUpLevels();
-    }
+    PowerUpUpgradingView::InitPlayerLoadout(*loadoutInfo);
 }
 
 void PowerUpUpgradeManager::SetUpPanels() {

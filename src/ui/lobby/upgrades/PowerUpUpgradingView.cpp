@@ -6,13 +6,16 @@
 #include "meta/progress/Progress.h"
 
 void PowerUpUpgradingView::InitPlayerLoadout() {
-    if (!loadoutInfo)
-        return;
+    if (loadoutInfo)
+        InitPlayerLoadout(*loadoutInfo);
+}
+
+void PowerUpUpgradingView::InitPlayerLoadout(PlayerLoadout& loadout) {
     if (!Prefs::HasKey("PowerUpLevels")) {
         if (Progress* progress = Service::GetProgress())
-            progress->SetPowerUpLevels(loadoutInfo->powerUpLevels);
+            progress->SetPowerUpLevels(loadout.powerUpLevels);
     } else {
-        loadoutInfo->powerUpLevels = Progress::GetPowerUpLevels();
+        loadout.powerUpLevels = Progress::GetPowerUpLevels();
     }
 }
 

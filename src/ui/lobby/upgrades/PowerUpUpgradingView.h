@@ -22,6 +22,7 @@ public:
     void SetInitPanelsAction(Action action) { initPanels = std::move(action); }
     // A first visit stores the loadout's levels; later ones read the stored levels into the loadout.
     void InitPlayerLoadout();
+    static void InitPlayerLoadout(PlayerLoadout& loadout);
 
     void OnEnable() override;
 
