@@ -14,6 +14,7 @@ class GameModeSelection;
 class LobbyView;
 struct Material;
 struct PlayerLoadout;
+class SettingsPanel;
 
 // The controller of the lobby in "Menu". It sets up the lobby's screens, and at every change of game mode it replaces
 // the session manager and gives the play button, or the host and join buttons, the start of that mode. It hides the
@@ -21,6 +22,7 @@ struct PlayerLoadout;
 class Lobby : public Component {
 public:
     LobbyLinks links;
+    Handle<SettingsPanel> settings;
     Handle<GameModeSelection> gameModeSelection;
     Handle<LobbyView> ui;
     Handle<ExperienceView> sharkPointsPanel;
@@ -71,6 +73,7 @@ private:
     void InitRateBox();
     void InitNameInputField();
     void InitGameMode();
+    void InitPowUpUpgradingView();
     Routine WaitForBackendLogin();
 
     void OnSharkSkinSelected(const std::shared_ptr<Material>& material);

@@ -9,6 +9,7 @@ class JoinRoomView;
 class LoadingScreenView;
 class TextField;
 class TextWidget;
+class ViewTransitionEvents;
 
 // The lobby's screen objects, as the lobby controller reaches them, and the few things it does with them.
 class LobbyView : public Component {
@@ -23,6 +24,7 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
+    Handle<ViewTransitionEvents> powerUpWindow; // Opened by UpgradeMenuButton.
 
     void ShowLoadingScreen();
     void HideLoadingScreen();
