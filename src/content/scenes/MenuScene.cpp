@@ -9,10 +9,13 @@
 #include "content/scenes/SharedLoadout.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
+#include "content/screens/ChallengesWindow.h"
+#include "content/screens/ChestWindow.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/LoginCalendar.h"
 #include "content/screens/StageSelect.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/EntityParts.h"
@@ -37,6 +40,7 @@
 #include "ui/lobby/LobbyView.h"
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/StageToastsView.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 
 namespace {
 
@@ -130,12 +134,15 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& canvas = scene.Add("LobbyCanvas");
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
-    [[maybe_unused]] const LobbyMenu menu = AddLobbyMenu(canvas);
+    const LobbyMenu menu = AddLobbyMenu(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
     const Handle<StageSelectView> stagePicker = AddStageSelectWindow(canvas, stages);
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
     AddBoostTimer(canvas, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
     AddBoostTimer(canvas, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
+    AddChallengesWindow(canvas, menu);
+    AddChestWindow(canvas, menu);
+    lobby.dailyRewardView = AddLoginCalendar(canvas);
 
     // Outside the lobby's canvas, and the dialog above the loading screen.
     view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));

@@ -24,6 +24,7 @@
 #include "ui/lobby/HostRoomView.h"
 #include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbyView.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 
 #include <chrono>
 
@@ -58,6 +59,8 @@ void Lobby::OnWake() {
     if (links.openLobbyBus)
         links.openLobbyBus();
     ui->inputField->editEnded.Clear();
+    if (dailyRewardView)
+        dailyRewardView->Init();
     InitRateBox();
     InitNameInputField();
     InitGameMode();
