@@ -7,10 +7,13 @@
 #include "flow/services/Service.h"
 #include "meta/challenges/DailyChallengeTracker.h"
 #include "meta/progress/Progress.h"
+#include "meta/services/Ads.h"
 #include "mordaxmode/actors/SunkenChest.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
+#include "ui/common/NotificationPip.h"
 #include "ui/lobby/daily/DailyChallengeMenuController.h"
 #include "ui/lobby/daily/DailyChallengeMenuView.h"
 #include "ui/lobby/daily/DailyChallengePanelView.h"
@@ -110,8 +113,7 @@ TEST_F(DailyRewards, APrizeWithoutACalendarGrantsItsOwnColourAndLeavesTheCalenda
                        .rewardAmount = 1,
                        .shark = SharkSkinType::Hammerhead,
                        .colorId = ColorSwapSlotId::Color_3});
-    EXPECT_THAT(progress().colorSwapInventory.at(SharkSkinType::Hammerhead),
-                testing::Contains(ColorSwapSlotId::Color_3));
+    EXPECT_TRUE(progress().colorSwapInventory.Owns(SharkSkinType::Hammerhead, ColorSwapSlotId::Color_3));
     EXPECT_FALSE(Prefs::HasKey("DayToCollect"));
     EXPECT_FALSE(Prefs::HasKey("DailyRewardCollectedStamp"));
 
@@ -128,7 +130,7 @@ TEST_F(DailyRewards, AChallengePaysOnceAndTheCountdownLeavesTheLoginRewardAlone)
     challenges->ShowMenu();
     EXPECT_EQ(menu.easyChallengeView->description->text, "Last 2m 30s in one run");
     EXPECT_EQ(menu.easyChallengeView->progressTxt->text, "1m 5s / 2m 30s");
-    EXPECT_TRUE(challenges->notifPip->pip->IsActive());
+    EXPECT_TRUE(challenges->notifPip->pip->Object().IsActive());
 
     const int before = Coins();
     const int pays = tracker.GetReward(ChallengeTier::Medium).RewardAmount();
@@ -138,7 +140,7 @@ TEST_F(DailyRewards, AChallengePaysOnceAndTheCountdownLeavesTheLoginRewardAlone)
     EXPECT_TRUE(tracker.mediumChallenge.claimed);
     EXPECT_FALSE(menu.mediumChallengeView->claimButton->interactable);
     EXPECT_EQ(tracker.totalChallenge.progress, 1);
-    EXPECT_FALSE(challenges->notifPip->pip->IsActive());
+    EXPECT_FALSE(challenges->notifPip->pip->Object().IsActive());
 
     // At midnight the menu closes and a new day is drawn, without taking the new day's login reward.
     Calendar::Set(tracker.nextDay - seconds(2));
