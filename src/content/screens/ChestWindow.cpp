@@ -33,7 +33,7 @@ SharedAnimatorGraph ChestMotion() {
 
 SunkenChestLobby& AddChestWindow(SceneObject& canvas, const LobbyMenu& menu) {
     const WindowParts window =
-        AddWindow(canvas, "chestWindow", Translate("SunkenChest/Txt_SunkenTreasure"), {900, 1000});
+        AddWindow(canvas, "chestWindow", Translate("SunkenChest/Txt_SunkenTreasure"), {900, 1180});
     SceneObject& body = window.body->Object();
     AddIcon(body, "chestPicture", Icons::gift, 220).color = mainTheme.mainAction;
     AddLabel(body, "opensIn", Translate("SunkenChest/Txt_OpensIn"), {0, 80}).color = mainTheme.mutedText;
