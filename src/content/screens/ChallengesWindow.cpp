@@ -17,6 +17,19 @@ namespace {
 constexpr Vec2 panelSize = {860, 230};
 constexpr float rewardWidth = 220;
 
+// A bar that only shows how far the challenge is.
+Slider& AddProgressBar(SceneObject& info) {
+    WidgetRect& bar = AddRect(info, "progressSlider");
+    bar.Stretch({.left = 28, .right = 320, .top = 150, .bottom = 44});
+    AddRoundedImage(bar.Object(), "groove", mainTheme.outline, 16);
+    ImageWidget& fill = AddRoundedImage(bar.Object(), "fill", mainTheme.accent, 16);
+    return bar.Object().AddWith<Slider>([&](Slider& slider) {
+        slider.interactable = false;
+        slider.fill = fill.Rectangle();
+        slider.targetGraphic = Handle<PaintedWidget>(fill);
+    });
+}
+
 DailyChallengePanelView& AddChallengePanel(SceneObject& body, const char* name) {
     SceneObject& root = AddRect(body, name, panelSize).Object();
     ImageWidget& frame = AddRoundedImage(root, "challengeFrame", Color::white, mainTheme.buttonRadius);
@@ -27,9 +40,7 @@ DailyChallengePanelView& AddChallengePanel(SceneObject& body, const char* name) 
     SceneObject& info = frame.Object();
     TextWidget& description = AddLabel(info, "description", "", {0, 0}, mainTheme.labelSize * 0.9f);
     description.Rectangle().Stretch({.left = 24, .right = 24, .top = 14, .bottom = 96});
-    Slider& slider = AddSliderRow(info, "progressSlider", "", 0, 1, 0);
-    slider.interactable = false;
-    slider.Rectangle().Stretch({.left = 24, .right = 24, .top = 130, .bottom = 20});
+    Slider& slider = AddProgressBar(info);
     TextWidget& progressText = AddLabel(info, "progressTxt", "", {300, 60}, mainTheme.smallSize);
     progressText.Rectangle().Pin(Anchor::bottomRight, {-24, 16});
     Button& claim = AddMainButton(info, "claimButton", Translate("DailyQuest/Btn_Claim"), nullptr, {380, 100});
