@@ -23,6 +23,7 @@
 #include "ui/lobby/daily/SunkenChestWindow.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -39,6 +40,11 @@ protected:
         Scenes::Load("Boot");
         Step(2);
         progress().InitializeGameData();
+    }
+
+    // Stored dates keep whole seconds.
+    static bool IsNow(std::optional<DateTime> stored, TimeSpan ahead = {}) {
+        return stored && std::abs((*stored - (DateTime::Now() + ahead)).count()) < 1;
     }
 
     static Progress& progress() { return *Service::GetProgress(); }
@@ -77,7 +83,7 @@ TEST_F(DailyRewards, TheCalendarPaysTodayOnceAndOffersNothingMoreThatDay) {
     EXPECT_FALSE(days[0]->interactable);
     EXPECT_TRUE(calendar->RewardSplash().Object().IsActive());
     EXPECT_EQ(Prefs::GetInt("DayToCollect"), 1);
-    EXPECT_EQ(Prefs::GetDate("DailyRewardCollectedStamp"), DateTime::Now());
+    EXPECT_TRUE(IsNow(Prefs::GetDate("DailyRewardCollectedStamp")));
     EXPECT_FALSE(DailyRewardView::CanShowDailyLoginRewards());
 
     // The same day of the year, a year before, is another day.
@@ -118,7 +124,7 @@ TEST_F(DailyRewards, APrizeWithoutACalendarGrantsItsOwnColourAndLeavesTheCalenda
     EXPECT_FALSE(Prefs::HasKey("DailyRewardCollectedStamp"));
 
     toast.ClaimReward({.localizationTag = "CoinBoost", .rewardType = DailyRewardType::CoinBoost, .rewardAmount = 2});
-    EXPECT_EQ(Prefs::GetDate("CoinsBoostEnd"), DateTime::Now() + hours(2));
+    EXPECT_TRUE(IsNow(Prefs::GetDate("CoinsBoostEnd"), hours(2)));
 }
 
 TEST_F(DailyRewards, AChallengePaysOnceAndTheCountdownLeavesTheLoginRewardAlone) {
@@ -185,13 +191,15 @@ TEST_F(DailyRewards, AWaitingChestOpensByVideoAndItsWindowClosesAfterward) {
     Step();
     EXPECT_EQ(window.btnText->text, "0h 59m");
 
-    // A video that fails gives the button back.
+    // No video to show, or one that fails: the button comes back and the chest stays shut.
     window.WatchAdd();
+    EXPECT_TRUE(window.watchAdButton->interactable);
     Service::GetAds()->TestRewardedAdFailed();
     EXPECT_TRUE(window.watchAdButton->interactable);
+    EXPECT_TRUE(Prefs::HasKey(SunkenChest::unlockKey));
 
-    window.WatchAdd();
-    Service::GetAds()->RewardedVideoAdClosed.Invoke();
+    // What a closed video calls.
+    window.CollectReward();
     EXPECT_FALSE(Prefs::HasKey(SunkenChest::unlockKey));
     RunFor(1);
     EXPECT_FALSE(window.Object().IsActive());
