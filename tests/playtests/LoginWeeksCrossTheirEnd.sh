@@ -26,7 +26,7 @@ for day in 1 2 3 4 5 6 7 8; do
     next=$(( day % 7 ))
     week=$(( day / 7 ))
     play <<SCRIPT
-clock 2030-12-$((24 + day)) 10:00
+clock $(date -d "2030-12-24 + $day days" +%F) 10:00
 until scene Menu within 5
 until visible $row/day$slot within 3
 $(for other in 1 2 3 4 5 6 7; do [[ $other -ne $slot ]] && echo "expect disabled day$other"; done)
@@ -43,7 +43,7 @@ SCRIPT
 done
 
 # The seventh day's colour is in the stored inventory.
-play <<'SCRIPT' | grep -q 'Hammerhead'
+play <<'SCRIPT' | grep -q '"hammerhead":\[0,1\]'
 clock 2031-01-01 12:00
 until scene Menu within 5
 expect hidden week0/day1
