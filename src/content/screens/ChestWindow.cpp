@@ -21,7 +21,7 @@ SharedAnimatorGraph ChestMotion() {
             .State("Entry",
                    AnimationClip()
                        .Scale("chestButton", {{0, 0}, {0.45f, 1, Ease::Overshoot}})
-                       .Call(0.5f, &SunkenChestLobby::ShowTime),
+                       .Call(0.4f, &SunkenChestLobby::ShowTime),
                    {.trigger = "Entry", .next = "Idle"})
             .State("Shake", AnimationClip().Turn("chestButton", Vec3Curve::Shake(0.5f, {0, 0, 14})),
                    {.trigger = "Shake", .next = "Idle"})

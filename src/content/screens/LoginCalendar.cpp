@@ -67,7 +67,7 @@ Button& AddDay(SceneObject& row, int index) {
     collected.Rectangle().Pin(Anchor::center, {0, 14});
     TextWidget& today = AddIcon(face, "availableImage", Icons::star, 56);
     today.color = mainTheme.mainAction;
-    today.Rectangle().Pin(Anchor::topRight, {4, 4});
+    today.Rectangle().Pin(Anchor::topRight, {18, 18}); // hangs over the corner, clear of the day
 
     button.Object().AddWith<DailyLoginRewardView>([&](DailyLoginRewardView& slot) {
         slot.RewardName = name;
@@ -82,7 +82,7 @@ Button& AddDay(SceneObject& row, int index) {
 } // namespace
 
 DailyRewardView& AddLoginCalendar(SceneObject& canvas) {
-    const WindowParts window = AddWindow(canvas, "loginCalendar", Translate("DailyLogin/Txt_Title"), {960, 1040});
+    const WindowParts window = AddWindow(canvas, "loginCalendar", Translate("DailyLogin/Txt_Title"), {960, 900});
     SceneObject& body = window.body->Object();
     std::vector<Handle<Button>> days;
     // Four days above and three below, the last as the week's prize.
