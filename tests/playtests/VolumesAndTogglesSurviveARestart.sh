@@ -8,7 +8,10 @@ trap 'rm -rf "$data"' EXIT
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
 store StageOnboardingComplete int 1
+clock 2030-06-01 09:00
 store LobbyOnboardingComplete int 1
+# The day's login reward is taken already, so the calendar stays shut.
+store DailyRewardCollectedStamp text "06/01/2030 08:00:00"
 until scene LegalNotice
 tap consentCheck
 tap acceptButton
@@ -31,6 +34,7 @@ until hidden settingsWindow/panel/closeButton within 2
 SCRIPT
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
+clock 2030-06-01 09:30
 until scene Menu within 5
 expect stored gameEffectsVol == -80
 expect stored ActionButton == 1

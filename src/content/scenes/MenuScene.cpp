@@ -10,11 +10,14 @@
 #include "content/screens/BonusPopup.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
+#include "content/screens/ChallengesWindow.h"
+#include "content/screens/ChestWindow.h"
 #include "content/screens/Dialogs.h"
 #include "content/screens/LeaderboardWindow.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/LoginCalendar.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SkinsWindow.h"
 #include "content/screens/StageSelect.h"
@@ -44,6 +47,7 @@
 #include "ui/lobby/SettingsPanel.h"
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/StageToastsView.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 #include "ui/lobby/upgrades/PowerUpUpgradingView.h"
 
 namespace {
@@ -151,6 +155,9 @@ void BuildMenuScene(Scene& scene) {
     AddBonusPopup(canvas, menu);
     AddLeaderboardWindow(canvas, menu);
     lobby.settings = AddSettingsWindow(canvas, menu);
+    AddChallengesWindow(canvas, menu);
+    AddChestWindow(canvas, menu);
+    lobby.dailyRewardView = AddLoginCalendar(canvas);
 
     // Outside the lobby's canvas, and the dialog above the loading screen.
     view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));

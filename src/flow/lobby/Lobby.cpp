@@ -26,6 +26,7 @@
 #include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbyView.h"
 #include "ui/lobby/SettingsPanel.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 
 #include <chrono>
 
@@ -60,6 +61,8 @@ void Lobby::OnWake() {
     if (links.openLobbyBus)
         links.openLobbyBus();
     ui->inputField->editEnded.Clear();
+    if (dailyRewardView)
+        dailyRewardView->Init();
     InitRateBox();
     InitNameInputField();
     InitGameMode();

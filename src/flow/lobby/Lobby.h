@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class DailyRewardView;
 class ExperienceView;
 class GameModeSelection;
 class LobbyView;
@@ -26,6 +27,7 @@ public:
     Handle<GameModeSelection> gameModeSelection;
     Handle<LobbyView> ui;
     Handle<ExperienceView> sharkPointsPanel;
+    Handle<DailyRewardView> dailyRewardView; // the login calendar
     // The lobby's scenery, which a match replaces.
     Handle<SceneObject> initialGeometry;
     // What a Mordax-mode run reads: the shark, its colours, the stage and the power-up levels.
