@@ -24,6 +24,8 @@ size 540 960
 store CompletedFirstLogin int 1
 store StageOnboardingComplete int 1
 store LobbyOnboardingComplete int 1
+# Today's login reward is taken, so the calendar stays shut.
+store DailyRewardCollectedStamp text "$(date '+%m/%d/%Y %H:%M:%S')"
 store NewMordaxMode_FirstPlay int 1
 store StageInventory text $owned
 until scene LegalNotice

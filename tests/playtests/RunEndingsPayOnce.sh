@@ -41,6 +41,8 @@ clock 2030-01-05 09:00
 store CompletedFirstLogin int 1
 store StageOnboardingComplete int 1
 store LobbyOnboardingComplete int 1
+# Today's login reward is taken, so the calendar stays shut and pays nothing into the figures.
+store DailyRewardCollectedStamp text "01/05/2030 08:00:00"
 store NewMordaxMode_FirstPlay int 1
 store StageInventory text Mediterranean,CorvaleHard,Japan
 store SelectedStage text $stage

@@ -8,15 +8,22 @@
 #include "content/scenes/SeaView.h"
 #include "content/scenes/SharedLoadout.h"
 #include "content/screens/AchievementToast.h"
+#include "content/screens/BonusPopup.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
+#include "content/screens/ChallengesWindow.h"
+#include "content/screens/ChestWindow.h"
 #include "content/screens/Dialogs.h"
+#include "content/screens/LeaderboardWindow.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LobbyOnboarding.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/LoginCalendar.h"
+#include "content/screens/SettingsScreen.h"
 #include "content/screens/SkinsWindow.h"
 #include "content/screens/StageSelect.h"
+#include "content/screens/UpgradesWindow.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/EntityParts.h"
 #include "content/templates/NamedTemplates.h"
@@ -33,13 +40,17 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "ui/common/DialogPanel.h"
+#include "ui/common/ViewTransitionEvents.h"
 #include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/ExperienceView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/LobbySwimmer.h"
 #include "ui/lobby/LobbyView.h"
+#include "ui/lobby/SettingsPanel.h"
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/StageToastsView.h"
+#include "ui/lobby/daily/DailyRewardView.h"
+#include "ui/lobby/upgrades/PowerUpUpgradingView.h"
 #include "ui/lobby/onboarding/OnboardingManager.h"
 #include "ui/lobby/onboarding/ReactiveOnboardingView.h"
 
@@ -135,7 +146,7 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& canvas = scene.Add("LobbyCanvas");
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
-    [[maybe_unused]] const LobbyMenu menu = AddLobbyMenu(canvas);
+    const LobbyMenu menu = AddLobbyMenu(canvas);
     // Under the windows, so that a window opened from a lifted button stands above the walkthrough.
     const Handle<OnboardingManager> walkthrough = AddLobbyWalkthrough(canvas, view, menu);
     view.reactiveOnboarding = AddUpgradesTip(canvas, menu);
@@ -146,6 +157,14 @@ void BuildMenuScene(Scene& scene) {
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
     AddBoostTimer(canvas, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
     AddBoostTimer(canvas, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
+    view.UpgradeMenuButton = *menu.upgrades;
+    view.powerUpWindow = AddUpgradesWindow(canvas, SharedLoadout()).Object().Get<ViewTransitionEvents>();
+    AddBonusPopup(canvas, menu);
+    AddLeaderboardWindow(canvas, menu);
+    lobby.settings = AddSettingsWindow(canvas, menu);
+    AddChallengesWindow(canvas, menu);
+    AddChestWindow(canvas, menu);
+    lobby.dailyRewardView = AddLoginCalendar(canvas);
 
     // Outside the lobby's canvas, and the dialog above the loading screen.
     view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));

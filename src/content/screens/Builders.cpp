@@ -303,3 +303,10 @@ WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, 
         {.left = theme.padding, .right = theme.padding, .top = titleHeight + theme.padding, .bottom = theme.padding});
     return window;
 }
+
+ViewTransitionEvents& AddClosedTransition(SceneObject& root) {
+    auto& transition = root.Add<ViewTransitionEvents>();
+    transition.disableOutroDelay = 0;
+    root.SetActive(false);
+    return transition;
+}

@@ -12,6 +12,8 @@
 
 #include <string>
 
+class ViewTransitionEvents;
+
 // Short builders that screens are written with. Each adds a named child to `parent`, centred and of a sensible size
 // unless said otherwise; the caller places it through its Rectangle(). Texts are shown as given: pass translations.
 
@@ -69,3 +71,6 @@ struct WindowParts {
     StackLayout* body = nullptr;
 };
 WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, Vec2 panelSize = {960, 1200});
+// Closes a window's root at once and gives it the transition that opens and closes it from then on, for a window that
+// code opens.
+ViewTransitionEvents& AddClosedTransition(SceneObject& root);

@@ -22,15 +22,6 @@ Template NameCardTemplate() {
             }};
 }
 
-// The window's root is switched on and off through its transition, so that closing it by Back or by its button is
-// the same thing.
-ViewTransitionEvents& AddTransition(SceneObject& root) {
-    auto& transition = root.Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
-    root.SetActive(false);
-    return transition;
-}
-
 } // namespace
 
 HostRoomView& AddHostRoomWindow(SceneObject& parent) {
@@ -49,7 +40,7 @@ HostRoomView& AddHostRoomWindow(SceneObject& parent) {
         AddMainButton(body, "startMatchButton", ScriptLocalization::LocalMultiplayer::Btn_StartMatch(), Icons::play);
     start.interactable = false; // Until a guest is in.
 
-    ViewTransitionEvents& transition = AddTransition(*window.root);
+    ViewTransitionEvents& transition = AddClosedTransition(*window.root);
     return window.root->AddWith<HostRoomView>([&](HostRoomView& view) {
         view.nameCardTemplate = NameCardTemplate();
         view.closeButton = *window.closeButton;
@@ -73,7 +64,7 @@ JoinRoomView& AddJoinRoomWindow(SceneObject& parent) {
     Button& join = AddMainButton(body, "joinRoomButton", Translate("Lobby/Btn_Join"), Icons::play);
     join.interactable = false;
 
-    ViewTransitionEvents& transition = AddTransition(*window.root);
+    ViewTransitionEvents& transition = AddClosedTransition(*window.root);
     return window.root->AddWith<JoinRoomView>([&](JoinRoomView& view) {
         view.closeButton = *window.closeButton;
         view.joinButton = join;

@@ -21,7 +21,6 @@
 #include "ui/lobby/skins/ColorSwapMenu.h"
 #include "ui/lobby/skins/SkinView.h"
 #include "ui/store/PurchasingButton.h"
-#include "ui/store/RestorePurchasesButton.h"
 #include "ui/store/RewardsWindow.h"
 
 #include <fmt/format.h>
@@ -269,9 +268,7 @@ SkinView& AddSkinsWindow(SceneObject& canvas, const LobbyMenu& menu, std::shared
     ColorSwapMenuView& colorMenu = AddColorMenu(sharkView, group);
     auto& colorManager = root.AddWith<ColorSwapMenuManager>([&](ColorSwapMenuManager& made) { made.ui = colorMenu; });
 
-    auto& transition = root.Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
-    root.SetActive(false);
+    ViewTransitionEvents& transition = AddClosedTransition(root);
 
     const auto rewards = SkinRewards();
     SkinView& view = root.AddWith<SkinView>([&](SkinView& made) {
@@ -315,20 +312,12 @@ SkinView& AddSkinsWindow(SceneObject& canvas, const LobbyMenu& menu, std::shared
     return view;
 }
 
-SceneObject& AddRestorePurchasesButton(SceneObject& parent) {
-    Button& button = AddButton(parent, "restorePurchasesButton", Term("Btn_RestorePurchases"), mainTheme.secondary);
-    button.Object().Add<RestorePurchasesButton>();
-    return button.Object();
-}
-
 RewardsWindow& AddRewardsWindow(SceneObject& canvas) {
     const WindowParts window = AddWindow(canvas, "rewardsWindow", Term("Txt_RemoveAdsTitle"), {960, 900});
     SceneObject& body = window.body->Object();
     AddLabel(body, "message", Term("Txt_RemoveAdsMessage"), {0, 360});
     Button& prompt = AddMainButton(body, "promptButton", Term("Btn_RemoveAds"), Icons::ban);
-    auto& transition = window.root->Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
-    window.root->SetActive(false);
+    ViewTransitionEvents& transition = AddClosedTransition(*window.root);
     return window.root->AddWith<RewardsWindow>([&](RewardsWindow& made) {
         made.promptButton = prompt;
         made.closeButton = *window.closeButton;

@@ -12,8 +12,5 @@ struct PlayerLoadout;
 // name, marks and the panel that says how a skin is earned, the shark's colour menu, and the select button.
 SkinView& AddSkinsWindow(SceneObject& canvas, const LobbyMenu& menu, std::shared_ptr<PlayerLoadout> loadout);
 
-// The button that restores earlier purchases; the settings window places it.
-SceneObject& AddRestorePurchasesButton(SceneObject& parent);
-
 // The prompt in front of the ad-removal product, hidden until a store button shows it.
 RewardsWindow& AddRewardsWindow(SceneObject& canvas);

@@ -95,9 +95,7 @@ StageSelectView& AddStageSelectWindow(SceneObject& parent, const StageUnlocksCon
     SceneObject& lock = AddIcon(play.face->Object(), "lockIcon", Icons::lock, 72).Object();
     lock.SetActive(false);
 
-    auto& transition = window.root->Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
-    window.root->SetActive(false);
+    ViewTransitionEvents& transition = AddClosedTransition(*window.root);
     return window.root->AddWith<StageSelectView>([&](StageSelectView& view) {
         view.config = config;
         view.transitionEvents = transition;

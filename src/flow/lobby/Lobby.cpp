@@ -20,10 +20,13 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/common/ViewTransitionEvents.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/HostRoomView.h"
 #include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbyView.h"
+#include "ui/lobby/SettingsPanel.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 #include "ui/lobby/onboarding/ReactiveOnboardingView.h"
 
 #include <chrono>
@@ -59,6 +62,8 @@ void Lobby::OnWake() {
     if (links.openLobbyBus)
         links.openLobbyBus();
     ui->inputField->editEnded.Clear();
+    if (dailyRewardView)
+        dailyRewardView->Init();
     if (ui->reactiveOnboarding)
         ui->reactiveOnboarding->Init();
     InitRateBox();
@@ -66,6 +71,9 @@ void Lobby::OnWake() {
     InitGameMode();
     if (links.subscribeStageChanged)
         links.subscribeStageChanged(Handler<StageType>(this, &Lobby::OnStageChanged));
+    if (settings)
+        settings->Init();
+    InitPowUpUpgradingView();
     Start(WaitForBackendLogin());
 }
 
@@ -150,6 +158,13 @@ Routine Lobby::WaitForBackendLogin() {
     if (Progress* progress = Service::GetProgress())
         progress->GetConsecutiveDays();
     InitNameInputField();
+}
+
+// --- Power-up upgrades
+
+void Lobby::InitPowUpUpgradingView() {
+    if (ui->UpgradeMenuButton && ui->powerUpWindow)
+        ui->UpgradeMenuButton->clicked.Add(ui->powerUpWindow, [window = ui->powerUpWindow] { window->PlayIntro(); });
 }
 
 // --- Game mode

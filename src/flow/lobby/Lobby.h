@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 
+class DailyRewardView;
 class ExperienceView;
 class GameModeSelection;
 class LobbyView;
 struct Material;
 struct PlayerLoadout;
+class SettingsPanel;
 
 // The controller of the lobby in "Menu". It sets up the lobby's screens, and at every change of game mode it replaces
 // the session manager and gives the play button, or the host and join buttons, the start of that mode. It hides the
@@ -21,9 +23,11 @@ struct PlayerLoadout;
 class Lobby : public Component {
 public:
     LobbyLinks links;
+    Handle<SettingsPanel> settings;
     Handle<GameModeSelection> gameModeSelection;
     Handle<LobbyView> ui;
     Handle<ExperienceView> sharkPointsPanel;
+    Handle<DailyRewardView> dailyRewardView; // the login calendar
     // The lobby's scenery, which a match replaces.
     Handle<SceneObject> initialGeometry;
     // What a Mordax-mode run reads: the shark, its colours, the stage and the power-up levels.
@@ -71,6 +75,7 @@ private:
     void InitRateBox();
     void InitNameInputField();
     void InitGameMode();
+    void InitPowUpUpgradingView();
     Routine WaitForBackendLogin();
 
     void OnSharkSkinSelected(const std::shared_ptr<Material>& material);

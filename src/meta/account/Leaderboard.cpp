@@ -5,16 +5,18 @@
 #include "platform/services/BackendClient.h"
 
 void Leaderboard::GetLeaderBoard(int startPosition, const std::string& statisticName, int maxCount) {
+    lastFetchFailed = false;
     Engine::Get<BackendClient>().Send(
         BackendCall::ReadLeaderboard{.statistic = statisticName,
                                      .startPosition = startPosition,
                                      .maxCount = maxCount > 0 ? std::optional(maxCount) : std::nullopt},
-        {this, &Leaderboard::OnLeaderboard}, {this, &Leaderboard::OnError});
+        {this, &Leaderboard::OnLeaderboard}, {this, &Leaderboard::OnFetchError});
 }
 
 void Leaderboard::OnLeaderboard(const LeaderboardAnswer& answer) {
     LogInfo("The leaderboard came with {} entries", answer.entries.size());
     playerList = answer.entries;
+    lastFetchFailed = false;
 }
 
 void Leaderboard::UpdatePlayerStatistic(const std::string& statisticName, int value) {
@@ -29,6 +31,11 @@ void Leaderboard::OnStatisticUpdated(const FunctionAnswer& answer) {
         Complain(*answer.scriptError);
     else
         LogInfo("UpdateSuccess");
+}
+
+void Leaderboard::OnFetchError(const BackendError& error) {
+    lastFetchFailed = true;
+    OnError(error);
 }
 
 void Leaderboard::OnError(const BackendError& error) {

@@ -11,6 +11,8 @@ class Leaderboard : public Component {
 public:
     // The entries of the last answer; none until one has come. A failed fetch keeps what was there.
     std::optional<std::vector<LeaderboardEntry>> playerList;
+    // Whether the last fetch ended in an error, so that a view can say so instead of waiting on.
+    bool lastFetchFailed = false;
 
     // A maximum count of 0 or less leaves the page size to the backend.
     void GetLeaderBoard(int startPosition, const std::string& statisticName, int maxCount);
@@ -19,6 +21,7 @@ public:
 private:
     void OnLeaderboard(const LeaderboardAnswer& answer);
     void OnStatisticUpdated(const FunctionAnswer& answer);
+    void OnFetchError(const BackendError& error);
     void OnError(const BackendError& error);
     void Complain(const std::string& report);
 };

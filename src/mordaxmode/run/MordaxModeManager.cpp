@@ -20,6 +20,7 @@
 #include "mordaxmode/run/ThreatLevelSpawnsConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Describe.h"
+#include "platform/base/Log.h"
 #include "platform/math/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -75,6 +76,7 @@ void MordaxModeManager::OnWake() {
     stage = playerLoadout->map;
     poolManager->InitPools(stage);
     currTsunamiDistance = playerLoadout->GetPowerUpStat(PowerUpType::TsunamiWave);
+    LogInfo("The tidal wave reaches {} this run", currTsunamiDistance);
     if (coinManager)
         coinManager->Init();
     // The tutorial's trails, pier and building stand only on its own stage, so another stage never runs it.

@@ -10,6 +10,7 @@ class LoadingScreenView;
 class ReactiveOnboardingView;
 class TextField;
 class TextWidget;
+class ViewTransitionEvents;
 
 // The lobby's screen objects, as the lobby controller reaches them, and the few things it does with them.
 class LobbyView : public Component {
@@ -24,6 +25,7 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
+    Handle<ViewTransitionEvents> powerUpWindow; // Opened by UpgradeMenuButton.
     Handle<ReactiveOnboardingView> reactiveOnboarding; // The tip that follows the walkthrough.
 
     void ShowLoadingScreen();
