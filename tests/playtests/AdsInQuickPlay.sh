@@ -70,6 +70,9 @@ match() { # BOOST INTERSTITIAL
 {
     echo "store Consented int 1"
     echo "store LobbyOnboardingComplete int 0"
+    # The day's login reward is taken already, so the calendar stays shut.
+    echo "clock 2030-01-05 09:00"
+    echo "store DailyRewardCollectedStamp text \"01/05/2030 08:00:00\""
     echo "seed 7"
     echo "until scene Menu within 10"
     match closed closed

@@ -8,6 +8,9 @@ trap 'rm -rf "$data"' EXIT
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
 store StageOnboardingComplete int 1
+clock 2030-01-05 09:00
+# The day's login reward is taken already, so the calendar stays shut.
+store DailyRewardCollectedStamp text "01/05/2030 08:00:00"
 until scene LegalNotice
 tap consentCheck
 tap acceptButton
@@ -27,6 +30,7 @@ until visible upgradesTip within 2
 tap upgradesButton
 until hidden upgradesTip within 2
 expect stored ReactiveOB_Upgrades present
+key Escape
 tap kingButton
 tap rampageButton
 wait 1
@@ -34,6 +38,7 @@ expect hidden upgradesTip
 SCRIPT
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
+clock 2030-01-05 09:00
 until scene Menu within 5
 until visible playButton within 10
 wait 2
