@@ -50,9 +50,9 @@
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/StageToastsView.h"
 #include "ui/lobby/daily/DailyRewardView.h"
-#include "ui/lobby/upgrades/PowerUpUpgradingView.h"
 #include "ui/lobby/onboarding/OnboardingManager.h"
 #include "ui/lobby/onboarding/ReactiveOnboardingView.h"
+#include "ui/lobby/upgrades/PowerUpUpgradingView.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
-    Handle<ViewTransitionEvents> powerUpWindow; // Opened by UpgradeMenuButton.
+    Handle<ViewTransitionEvents> powerUpWindow;        // Opened by UpgradeMenuButton.
     Handle<ReactiveOnboardingView> reactiveOnboarding; // The tip that follows the walkthrough.
 
     void ShowLoadingScreen();
