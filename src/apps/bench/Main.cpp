@@ -2,6 +2,7 @@
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
 #include "content/templates/StageLayouts.h"
+#include "core/settings/Prefs.h"
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "meta/progress/Progress.h"
@@ -26,6 +27,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/widgets/WidgetQueries.h"
 #include "ui/lobby/StageSelectView.h"
+#include "ui/lobby/daily/DailyRewardView.h"
 
 #include <atomic>
 #include <chrono>
@@ -182,6 +184,8 @@ void MeasureStage() {
         stored.Set(flag, 1);
     for (const char* flag : {"StageOnboardingComplete", "LobbyOnboardingComplete"})
         stored.Set(flag, 0);
+    // Today's login reward is taken, so that the calendar stays shut.
+    Prefs::SetDate(DailyRewardView::collectedStampKey, DateTime::Now());
     StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
     if (!Scenes::IsRegistered("MordaxModeScene")) {
         std::fprintf(stderr, "mordax-bench: the game has no run to measure yet\n");

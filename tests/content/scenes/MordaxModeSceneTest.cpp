@@ -13,11 +13,13 @@
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/WidgetQueries.h"
 #include "support/EngineTest.h"
 #include "ui/lobby/StageSelectView.h"
+#include "ui/match/SkinReferences.h"
 #include "ui/mordaxmode/ActionBarView.h"
 #include "ui/mordaxmode/StageOnboardingManager.h"
 
@@ -37,6 +39,8 @@ protected:
             Prefs::SetBool(StageOnboardingManager::completeKey, true);
         ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }));
         SharedLoadout()->map = stage;
+        SharedLoadout()->sharkSkin = sharkSkin;
+        SharedLoadout()->colorSwap = colorSwap;
         Scenes::Load("MordaxModeScene");
         ASSERT_TRUE(RunUntil([] { return MordaxModeManager::player->Get() != nullptr; }));
         manager = Scenes::Find<MordaxModeManager>();
@@ -69,6 +73,9 @@ protected:
     }
 
     Handle<MordaxModeManager> manager;
+    // What the lobby's skins window chose, for the next Boot.
+    SharkSkinType sharkSkin = SharkSkinType::Mordax;
+    std::vector<Color> colorSwap;
 };
 
 // With no video to offer, the countdown leads straight into play on the stage's water; the clock's end leads to the
@@ -196,6 +203,23 @@ TEST_F(MordaxModeScene, TheDashArcGrowsWithTheSharkByItsLevelsFactor) {
     RunFor(1);
     ASSERT_EQ(shark.GetLevel() + 1, static_cast<int>(shark.growthInfo->levelInfo.size()));
     EXPECT_NEAR(arc.WorldScale().x, first * last.actionBarScale, first * 0.01f);
+}
+
+// The colour chosen in the lobby's skins window is the one that the run's shark wears.
+TEST_F(MordaxModeScene, TheSharkWearsTheChosenSkinAndColour) {
+    sharkSkin = SharkSkinType::Hammerhead;
+    colorSwap = {Color::Hex(0xFF00FF), Color::Hex(0x00FF00)};
+    Boot(StageType::Corvale_Alt);
+    const SkinReferences* skin = (*MordaxModeManager::player)->SkinRefs();
+    ASSERT_TRUE(skin);
+    EXPECT_NE(skin->Object().name.find("Hammerhead"), std::string::npos) << skin->Object().name;
+    const auto* body = skin->Object().FindInChildren<MeshRenderer>();
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(body->material);
+    const auto& palette = body->material->palette;
+    ASSERT_GE(palette.size(), 2U);
+    EXPECT_EQ(palette[0], colorSwap[0]);
+    EXPECT_EQ(palette[1], colorSwap[1]);
 }
 
 } // namespace

@@ -1,61 +1,22 @@
-#include "content/templates/LevelMood.h"
-#include "content/templates/MatchCamera.h"
+#include "RunSeaPhotos.h"
+
 #include "content/templates/NamedTemplates.h"
 #include "content/templates/RunConsumables.h"
 #include "content/templates/RunSharkTemplates.h"
-#include "match/input/OnscreenJoyStick.h"
 #include "meta/progress/PowerUpData.h"
 #include "meta/progress/SkinsConfig.h"
 #include "mordaxmode/actors/Player.h"
 #include "mordaxmode/actors/SunkenChest.h"
-#include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Lighting.h"
-#include "platform/render/RenderTest.h"
-#include "platform/render/Water.h"
-#include "ui/match/FollowCam.h"
-
-#include <filesystem>
 
 namespace {
 
 // What the run's shark meets on the water, as a player sees it beside the shark at its first level. Set
 // MORDAX_MATCH_SHOTS to a folder to keep the picture.
-class RunConsumablesPhotos : public RenderTest {
-protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        if (!renderer)
-            return;
-        GameEvents::Init();
-        ScreenOf().width = 540;
-        ScreenOf().height = 960;
-        SceneObject& sea = SceneObject::Create("sea");
-        AddMoodChanger(sea, sea.Add<Water>(), sea.Add<Lighting>());
-        SceneObject& camera = SceneObject::Create("Main Camera");
-        camera.tag = Camera::mainTag;
-        camera.Add<Camera>().fieldOfView = 80;
-        follow = &AddFollowCam(camera);
-        SceneObject::Create("joystick").Add<OnscreenJoyStick>();
-    }
-    void TearDown() override {
-        GameEvents::Dispose();
-        RenderTest::TearDown();
-    }
-
-    FollowCam* follow = nullptr;
-
-    static Color At(const Texture& picture, Vec3 world) {
-        const Vec3 screen = Camera::Main()->WorldToScreen(world);
-        return picture.At(RoundToInt(screen.x), RoundToInt(screen.y)).ToColor();
-    }
-    static float Difference(Color a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-};
+class RunConsumablesPhotos : public RunSeaPhotos {};
 
 TEST_F(RunConsumablesPhotos, CoinsPowerUpsSwimmersAndTheChestStandOutFromTheSea) {
     if (!renderer)
@@ -91,9 +52,7 @@ TEST_F(RunConsumablesPhotos, CoinsPowerUpsSwimmersAndTheChestStandOutFromTheSea)
     GameEvents::Publish(MordaxModeEvents::MagnetActivated{shark.Object()});
     Step(60);
 
-    const auto picture = renderer->Capture();
-    if (const char* folder = std::getenv("MORDAX_MATCH_SHOTS"))
-        picture->SavePng(std::filesystem::path(folder) / "run-consumables.png");
+    const auto picture = Shoot("run-consumables");
     const Color sea = At(*picture, centre + Vec3{30, 0, 10});
     for (const auto& [name, at] : things)
         EXPECT_GT(Difference(At(*picture, at + Vec3{0, 1.2f, 0}), sea), 0.15f) << name;
@@ -105,8 +64,7 @@ TEST_F(RunConsumablesPhotos, CoinsPowerUpsSwimmersAndTheChestStandOutFromTheSea)
     follow->Object().SetPosition(centre + Vec3{0, 22, 14});
     follow->Object().LookAt(centre + Vec3{0, 0, 34});
     Step();
-    if (const char* folder = std::getenv("MORDAX_MATCH_SHOTS"))
-        renderer->Capture()->SavePng(std::filesystem::path(folder) / "run-consumables-close.png");
+    Shoot("run-consumables-close");
 }
 
 } // namespace

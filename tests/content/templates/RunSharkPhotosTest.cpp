@@ -1,55 +1,15 @@
-#include "content/templates/LevelMood.h"
-#include "content/templates/MatchCamera.h"
+#include "RunSeaPhotos.h"
+
 #include "content/templates/RunSharkTemplates.h"
-#include "match/input/OnscreenJoyStick.h"
 #include "meta/progress/SkinsConfig.h"
 #include "mordaxmode/actors/Player.h"
-#include "mordaxmode/run/GameEvents.h"
 #include "platform/data/DataFile.h"
-#include "platform/render/Lighting.h"
-#include "platform/render/RenderTest.h"
-#include "platform/render/Water.h"
-#include "ui/match/FollowCam.h"
 #include "ui/match/SkinReferences.h"
-
-#include <filesystem>
 
 namespace {
 
 // The run's shark as a player sees it. Set MORDAX_MATCH_SHOTS to a folder to keep the pictures.
-class RunSharkPhotos : public RenderTest {
-protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        if (!renderer)
-            return;
-        GameEvents::Init();
-        ScreenOf().width = 540;
-        ScreenOf().height = 960;
-        SceneObject& sea = SceneObject::Create("sea");
-        AddMoodChanger(sea, sea.Add<Water>(), sea.Add<Lighting>());
-        SceneObject& camera = SceneObject::Create("Main Camera");
-        camera.tag = Camera::mainTag;
-        camera.Add<Camera>().fieldOfView = 80;
-        AddFollowCam(camera);
-        SceneObject::Create("joystick").Add<OnscreenJoyStick>();
-    }
-    void TearDown() override {
-        GameEvents::Dispose();
-        RenderTest::TearDown();
-    }
-
-    std::shared_ptr<Texture> Shoot(const std::string& name) {
-        const auto picture = renderer->Capture();
-        if (const char* folder = std::getenv("MORDAX_MATCH_SHOTS"))
-            picture->SavePng(std::filesystem::path(folder) / (name + ".png"));
-        return picture;
-    }
-    static Color At(const Texture& picture, Vec3 world) {
-        const Vec3 screen = Camera::Main()->WorldToScreen(world);
-        return picture.At(RoundToInt(screen.x), RoundToInt(screen.y)).ToColor();
-    }
-};
+class RunSharkPhotos : public RunSeaPhotos {};
 
 TEST_F(RunSharkPhotos, TheSharkShowsWithItsBarsAndGrowsIntoALateLevel) {
     if (!renderer)
