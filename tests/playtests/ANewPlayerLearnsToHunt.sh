@@ -62,6 +62,12 @@ awk -F= '
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
 until scene Menu within 2
 until visible playButton within 10
+# Through the lobby's walkthrough, which has a playtest of its own.
+tap nextButton
+tap nextButton
+tap nextButton
+tap nextButton
+tap doneButton
 tap playButton
 until visible body/playButton within 5
 tap body/playButton

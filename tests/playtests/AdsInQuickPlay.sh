@@ -63,10 +63,16 @@ match() { # BOOST INTERSTITIAL
     after_ad interstitial "$interstitial"
     echo "until scene Menu within 10"
     echo "until visible playButton within 10"
+    # A returning player's mode stays as chosen: leave it, so that the next match can choose it again.
+    echo "tap rampageButton"
 }
 
 {
     echo "store Consented int 1"
+    echo "store LobbyOnboardingComplete int 0"
+    # The day's login reward is taken already, so the calendar stays shut.
+    echo "clock 2030-01-05 09:00"
+    echo "store DailyRewardCollectedStamp text \"01/05/2030 08:00:00\""
     echo "seed 7"
     echo "until scene Menu within 10"
     match closed closed

@@ -7,6 +7,7 @@ build=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+# A returning player's mode stays as chosen, so each match leaves it at the end for the next to choose it again.
 match() { # MODE_BUTTON
     cat <<SCRIPT
 tap $1
@@ -24,6 +25,7 @@ print stored TotalMatches
 tap continueButton
 until scene Menu within 10
 until visible playButton within 10
+tap rampageButton
 SCRIPT
 }
 
@@ -60,6 +62,10 @@ check() { # LABEL
 
 "$build/mordax-playtest" --data "$data" - <<'SCRIPT'
 store StageOnboardingComplete int 0
+store LobbyOnboardingComplete int 0
+clock 2030-01-05 09:00
+# The day's login reward is taken already, so the calendar stays shut.
+store DailyRewardCollectedStamp text "01/05/2030 08:00:00"
 until scene LegalNotice
 tap consentCheck
 tap acceptButton
@@ -68,7 +74,7 @@ SCRIPT
 
 seed=1
 for mode in kingButton mordaxButton hunterButton; do
-    { echo "seed $seed"; echo "until scene Menu within 10"; match $mode; match $mode; } |
+    { echo "seed $seed"; echo "clock 2030-01-05 09:00"; echo "until scene Menu within 10"; match $mode; match $mode; } |
         "$build/mordax-playtest" --data "$data" - > "$data/printout"
     check "$mode" < "$data/printout"
     seed=$((seed + 1))

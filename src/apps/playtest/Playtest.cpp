@@ -1,14 +1,20 @@
 #include "apps/playtest/Playtest.h"
 
 #include "apps/playtest/Condition.h"
+#include "apps/playtest/Monkey.h"
 #include "content/scenes/GameStart.h"
+#include "flow/services/Service.h"
+#include "meta/progress/Progress.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/services/LocalAds.h"
 #include "platform/storage/StoredSettings.h"
@@ -21,6 +27,9 @@
 namespace {
 
 constexpr double defaultWithin = 30;
+// Longer than a run or a match, which may offer nothing to press (the stick is the gamepad's) until they end by
+// themselves, and than any loading or end sequence.
+constexpr double monkeyPatience = 300;
 
 [[noreturn]] void Fail(const std::string& why) {
     throw PlaytestFailure(why);
@@ -111,6 +120,7 @@ const std::vector<Playtest::Command>& Playtest::Commands() {
         {"steer", 2, 2, "steer X Y, each from -1 to 1", &Playtest::Steer},
         {"doubletap", 0, 0, "doubletap alone", &Playtest::DoubleTap},
         {"autopilot", 1, 1, "autopilot on|off", &Playtest::SetAutopilot},
+        {"monkey", 1, 1, "monkey SECONDS", &Playtest::RunMonkey},
         {"ads", 2, 2, "ads next fail|unavailable", &Playtest::NextAd},
         {"print", 1, 2, "print stored KEY, print text NAME or print widgets", &Playtest::Print},
         {"shot", 1, 1, "shot FILE.png", &Playtest::Shot},
@@ -131,7 +141,8 @@ void Playtest::Execute(const ScriptLine& line) {
 
 void Playtest::Seed(Words arguments) {
     RequireNotStepped("seed");
-    SeedGameRandom(static_cast<uint64_t>(WholeNumber(arguments[0])));
+    seed = static_cast<uint64_t>(WholeNumber(arguments[0]));
+    SeedGameRandom(seed);
 }
 
 void Playtest::Size(Words arguments) {
@@ -213,7 +224,10 @@ void Playtest::Type(Words arguments) {
 void Playtest::Drag(Words arguments) {
     Step();
     const Vec2 from = PressPoint(Usable(arguments[0]));
-    const Vec2 by{Number(arguments[1]), Number(arguments[2])};
+    DragFrom(from, {Number(arguments[1]), Number(arguments[2])});
+}
+
+void Playtest::DragFrom(Vec2 from, Vec2 by) {
     auto& input = Engine::Get<Input>();
     input.Queue(FingerInput{FingerInput::Kind::Down, from});
     Step();
@@ -259,6 +273,67 @@ void Playtest::SetAutopilot(Words arguments) {
         autopilot->Release();
         autopilot.reset();
     }
+}
+
+void Playtest::RunMonkey(Words arguments) {
+    const double seconds = Number(arguments[0]);
+    Require(seconds >= 0, "a number of seconds that is not negative");
+    // Its own source, so that the moves follow the script's seed and the game draws what it would have drawn.
+    Monkey monkey(seed ^ 0x6d6f6e6b6579ull);
+    // In a run or a match it also steers, as the monkey's taps alone would leave the shark idle.
+    const bool startedAutopilot = !autopilot;
+    if (startedAutopilot)
+        autopilot.emplace();
+    const auto linkOpened = std::make_shared<std::string>();
+    const Subscription watchingLinks =
+        Engine::Get<Device>().linkOpened.Add([linkOpened](const std::string& url) { *linkOpened = url; });
+    struct Unwatch {
+        const Subscription& watching;
+        ~Unwatch() { watching.Cancel(); }
+    } unwatch{watchingLinks};
+
+    const double end = Time::RealNow() + seconds;
+    double lastWayOn = Time::RealNow();
+    std::string scene = Scenes::ActiveName();
+    while (!Time::HasReached(Time::RealNow(), end)) {
+        for (const double moveAt = Time::RealNow() + monkey.Pause(); !Time::HasReached(Time::RealNow(), moveAt);) {
+            Step();
+            if (!linkOpened->empty())
+                Fail("the monkey opened the link " + *linkOpened);
+            // A scene that moves on by itself is a way on too.
+            if (Scenes::ActiveName() != scene) {
+                scene = Scenes::ActiveName();
+                lastWayOn = Time::RealNow();
+            }
+            CheckWhileMonkeying(lastWayOn, monkeyPatience);
+        }
+        const std::optional<Monkey::Move> move = monkey.Next();
+        if (!move)
+            continue;
+        if (move->kind == Monkey::Move::Kind::Back) {
+            Engine::Get<Input>().QueueKeyPress(Key::Escape);
+            Step();
+            continue;
+        }
+        lastWayOn = Time::RealNow();
+        LogInfo("The monkey {} {}", move->kind == Monkey::Move::Kind::Tap ? "taps" : "drags", move->widget);
+        if (move->kind == Monkey::Move::Kind::Tap)
+            Press(move->at);
+        else
+            DragFrom(move->at, move->by);
+    }
+    if (startedAutopilot && autopilot) {
+        autopilot->Release();
+        autopilot.reset();
+    }
+}
+
+void Playtest::CheckWhileMonkeying(double lastWayOn, double patience) {
+    if (const Progress* progress = Service::GetProgress(); progress && progress->Coins.Value() < 0)
+        Fail(fmt::format("the coins went down to {}", progress->Coins.Value()));
+    if (Time::RealNow() - lastWayOn > patience)
+        Fail(fmt::format("for {} s in {} there was nothing to use, and the scene did not move on", patience,
+                         Scenes::ActiveName()));
 }
 
 void Playtest::DoubleTap(Words) {

@@ -43,6 +43,7 @@ private:
     void Steer(Words arguments);
     void DoubleTap(Words arguments);
     void SetAutopilot(Words arguments);
+    void RunMonkey(Words arguments);
     void NextAd(Words arguments);
     void Print(Words arguments);
     void Shot(Words arguments);
@@ -56,6 +57,9 @@ private:
     SceneObject& Usable(const std::string& name);
     static Vec2 PressPoint(const SceneObject& widget);
     void Press(Vec2 at);
+    void DragFrom(Vec2 from, Vec2 by);
+    // What must hold at every step while the monkey plays.
+    void CheckWhileMonkeying(double lastWayOn, double patience);
 
     Options options;
     const GameStart* start = nullptr;
@@ -63,6 +67,7 @@ private:
     std::optional<PlaytestLog> log;
     std::vector<std::string> expectedLogs; // The texts of `logged` conditions that held.
     bool hasStepped = false;
+    uint64_t seed = 1;                  // The script's, which the monkey draws its moves from.
     std::optional<Autopilot> autopilot; // While it is on.
 };
 

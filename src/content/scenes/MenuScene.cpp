@@ -7,6 +7,7 @@
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/scenes/SharedLoadout.h"
+#include "content/screens/AchievementToast.h"
 #include "content/screens/BonusPopup.h"
 #include "content/screens/BoostTimers.h"
 #include "content/screens/Builders.h"
@@ -16,6 +17,7 @@
 #include "content/screens/LeaderboardWindow.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/LobbyMenu.h"
+#include "content/screens/LobbyOnboarding.h"
 #include "content/screens/LobbyScreen.h"
 #include "content/screens/LoginCalendar.h"
 #include "content/screens/SettingsScreen.h"
@@ -48,6 +50,8 @@
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/StageToastsView.h"
 #include "ui/lobby/daily/DailyRewardView.h"
+#include "ui/lobby/onboarding/OnboardingManager.h"
+#include "ui/lobby/onboarding/ReactiveOnboardingView.h"
 #include "ui/lobby/upgrades/PowerUpUpgradingView.h"
 
 namespace {
@@ -143,6 +147,9 @@ void BuildMenuScene(Scene& scene) {
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
     const LobbyMenu menu = AddLobbyMenu(canvas);
+    // Under the windows, so that a window opened from a lifted button stands above the walkthrough.
+    const Handle<OnboardingManager> walkthrough = AddLobbyWalkthrough(canvas, view, menu);
+    view.reactiveOnboarding = AddUpgradesTip(canvas, menu);
     AddSkinsWindow(canvas, menu, SharedLoadout());
     AddRewardsWindow(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
@@ -162,6 +169,8 @@ void BuildMenuScene(Scene& scene) {
     // Outside the lobby's canvas, and the dialog above the loading screen.
     view.loadingScreen = AddLoadingScreen(scene.Add("loadingScreen"));
     DialogPanel& dialog = AddDialogPanel(scene.Add("dialogPanel"));
+    // For the lobby and for the match that plays beside it.
+    AddAchievementToast(scene.Add("achievementToast"));
     AddMatchSceneObjects(scene, match, lobbyObject, dialog);
 
     lobby.links = MenuLinks(match);
@@ -180,6 +189,7 @@ void BuildMenuScene(Scene& scene) {
         stagePicker->stageChanged.Add(std::move(handler));
     };
     lobby.links.initStageToasts = [stageToasts] { stageToasts->Init(); };
+    lobby.links.initOnboarding = [walkthrough] { walkthrough->Init(); };
     lobby.links.publishActivateBoost = [] { LobbyEvents::Publish(LobbyEvents::ActivateBoost{}); };
     lobby.links.showMessage = [dialog = Handle<DialogPanel>(dialog)](const std::string& message) {
         dialog->ShowMessage(message);

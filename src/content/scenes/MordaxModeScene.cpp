@@ -2,6 +2,7 @@
 
 #include "content/models/MeshKit.h"
 #include "content/scenes/SharedLoadout.h"
+#include "content/screens/AchievementToast.h"
 #include "content/screens/JoystickPanel.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/MordaxEndScreen.h"
@@ -88,6 +89,7 @@ void BuildMordaxModeScene(Scene& scene) {
     SceneObject& loading = scene.Add("loadingScreen");
     AddLoadingScreen(loading).Show();
     view.loadingScreen = loading;
+    AddAchievementToast(scene.Add("achievementToast"));
 
     auto& threat = scene.Add("ThreatLevelManager").AddWith<ThreatLevelManager>([&](ThreatLevelManager& made) {
         made.levelsConfig = std::make_shared<const ThreatLevelsConfig>(ThreatLevelsConfig::Load());

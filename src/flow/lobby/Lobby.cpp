@@ -27,6 +27,7 @@
 #include "ui/lobby/LobbyView.h"
 #include "ui/lobby/SettingsPanel.h"
 #include "ui/lobby/daily/DailyRewardView.h"
+#include "ui/lobby/onboarding/ReactiveOnboardingView.h"
 
 #include <chrono>
 
@@ -63,6 +64,8 @@ void Lobby::OnWake() {
     ui->inputField->editEnded.Clear();
     if (dailyRewardView)
         dailyRewardView->Init();
+    if (ui->reactiveOnboarding)
+        ui->reactiveOnboarding->Init();
     InitRateBox();
     InitNameInputField();
     InitGameMode();

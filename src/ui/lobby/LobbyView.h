@@ -7,6 +7,7 @@ class Button;
 class HostRoomView;
 class JoinRoomView;
 class LoadingScreenView;
+class ReactiveOnboardingView;
 class TextField;
 class TextWidget;
 class ViewTransitionEvents;
@@ -24,7 +25,8 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
-    Handle<ViewTransitionEvents> powerUpWindow; // Opened by UpgradeMenuButton.
+    Handle<ViewTransitionEvents> powerUpWindow;        // Opened by UpgradeMenuButton.
+    Handle<ReactiveOnboardingView> reactiveOnboarding; // The tip that follows the walkthrough.
 
     void ShowLoadingScreen();
     void HideLoadingScreen();

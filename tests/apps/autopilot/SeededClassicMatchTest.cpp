@@ -1,8 +1,10 @@
 #include "apps/autopilot/Autopilot.h"
 #include "content/scenes/GameStart.h"
+#include "core/settings/Prefs.h"
 #include "flow/config/GameConfig.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/TempFolder.h"
 #include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
@@ -62,6 +64,9 @@ protected:
         StartGame({.dataFolder = data.Path()});
         auto& stored = Engine::Get<StoredSettings>();
         stored.Set("Consented", 1);
+        // Past the lobby's walkthrough and with the day's login reward taken, both of which would cover its buttons.
+        stored.Set("LobbyOnboardingComplete", 0);
+        Prefs::SetDate("DailyRewardCollectedStamp", DateTime::Now());
         if (!GetParam().isNewPlayer)
             stored.Set("First5", 6);
         SeedGameRandom(GetParam().seed);

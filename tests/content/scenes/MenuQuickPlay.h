@@ -5,6 +5,7 @@
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
+#include "platform/base/DateTime.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -25,6 +26,9 @@ protected:
         Engine::Get<Screen>().height = 960;
         StartGame({.settings = {{"ads", std::move(ads)}}});
         Prefs::SetBool("Consented", true);
+        // Past the lobby's walkthrough and with the day's login reward taken, both of which would cover its buttons.
+        Prefs::SetInt("LobbyOnboardingComplete", 0);
+        Prefs::SetDate("DailyRewardCollectedStamp", DateTime::Now());
         ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Menu"); }));
     }
 
