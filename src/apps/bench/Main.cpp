@@ -49,12 +49,23 @@ void Print(const char* name, double figure, const char* unit) {
     std::fflush(stdout);
 }
 
+// A player who has been here before: past the notice, both tutorials, the first run's explanation and today's login
+// reward, so that nothing covers the lobby.
+void AsReturningPlayer() {
+    auto& stored = Engine::Get<StoredSettings>();
+    for (const char* flag : {"Consented", "NewMordaxMode_FirstPlay"})
+        stored.Set(flag, 1);
+    for (const char* flag : {"StageOnboardingComplete", "LobbyOnboardingComplete"})
+        stored.Set(flag, 0);
+    Prefs::SetDate(DailyRewardView::collectedStampKey, DateTime::Now());
+}
+
 // The menu as a returning player sees it: the sea, the swimming shark and the title.
 void MeasureMenu() {
     TempFolder folder;
     Engine engine;
     StartGame({.dataFolder = folder.Path()});
-    Engine::Get<StoredSettings>().Set("Consented", 1);
+    AsReturningPlayer();
     while (!Scenes::IsLoaded("Menu"))
         engine.Step();
 
@@ -111,9 +122,12 @@ void MeasureMatch() {
     screen.width = 540;
     screen.height = 960;
     StartGame({.dataFolder = folder.Path()});
-    Engine::Get<StoredSettings>().Set("Consented", 1);
+    AsReturningPlayer();
     StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
-    Tap(engine, "kingButton");
+    // King of the Sea is released while another mode is chosen.
+    StepUntil(engine, [] { return WidgetQueries::PressablePoint("playButton").has_value(); }, "the play button");
+    if (WidgetQueries::PressablePoint("kingButton"))
+        Tap(engine, "kingButton");
     Tap(engine, "playButton");
     Tap(engine, "singlePlayerNoStartBoostButton");
     StepUntil(engine, [] { return MatchTimeLeft() > 0; }, "the match");
@@ -179,13 +193,7 @@ void MeasureStage() {
     screen.width = 540;
     screen.height = 960;
     StartGame({.dataFolder = folder.Path(), .settings = {{"ads", "none"}}});
-    auto& stored = Engine::Get<StoredSettings>();
-    for (const char* flag : {"Consented", "NewMordaxMode_FirstPlay"})
-        stored.Set(flag, 1);
-    for (const char* flag : {"StageOnboardingComplete", "LobbyOnboardingComplete"})
-        stored.Set(flag, 0);
-    // Today's login reward is taken, so that the calendar stays shut.
-    Prefs::SetDate(DailyRewardView::collectedStampKey, DateTime::Now());
+    AsReturningPlayer();
     StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
     if (!Scenes::IsRegistered("MordaxModeScene")) {
         std::fprintf(stderr, "mordax-bench: the game has no run to measure yet\n");
