@@ -5,6 +5,7 @@
 #include "flow/config/GameMode.h"
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
+#include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/MatchTiming.h"
 #include "meta/progress/Progress.h"
@@ -12,6 +13,8 @@
 #include "platform/base/Describe.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/Scenes.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +59,8 @@ void PlayerBehavior::OnEvent(GameEndEvent& event) {
     PlayerState& state = State();
     PlayerInfo& info = state.PlayerInfo;
 
-    if (entity.HasControl()) {
+    if (entity.HasControl() && !hasResult) {
+        hasResult = true;
         Qeld::Log::Message("SCOREEEEEEEEEEEEEEE " + std::to_string(info.PlayerScore.Get()));
         // A guest has no launcher of its own; its result counts as a private match.
         const GameMode mode = match ? SelectedMode() : GameMode::PrivateClassic;
@@ -104,11 +108,22 @@ void PlayerBehavior::OnEvent(GameEndEvent& event) {
 void PlayerBehavior::OnEvent(GiveExperienceEvent& event) {
     if (!Entity().HasControl())
         return;
+    // The host gives one award a match, at most what first place earns here; a second one, or a larger one, is not
+    // the host's rule.
+    if (tookExperience) {
+        Qeld::Log::Warning("A second award of experience in one match is ignored");
+        return;
+    }
+    tookExperience = true;
+    const int firstPlace = GameLogic::gameData ? GameLogic::gameData->PlacementPoints(0) : 0;
+    const int experience = std::clamp(event.Experience.Get(), 0, std::max(firstPlace, 0));
+    if (experience != event.Experience)
+        Qeld::Log::Warning(fmt::format("An award of {} experience is cut to {}", event.Experience.Get(), experience));
     Progress* progress = Service::GetProgress();
     if (!progress)
         return;
     const std::vector<std::string>& owned = *Progress::InventoryIds;
     const bool adsRemoved = std::ranges::find(owned, adRemovalProduct) != owned.end();
-    progress->UpdateExperienceWithScore(adsRemoved ? event.Experience * 2 : event.Experience.Get());
+    progress->UpdateExperienceWithScore(adsRemoved ? experience * 2 : experience);
     progress->UpdateBackendUserData();
 }

@@ -155,4 +155,46 @@ TEST_F(AvatarMovement, TheMordaxMusicSwellsAsMordaxComesNear) {
     }
 }
 
+// Over a slow link the guest runs its unconfirmed commands again at each correction; Mordax speeds up once for each
+// command all the same, so the guest's speed and place stay those of the host.
+TEST_F(AvatarMovement, AReplayedCommandKeepsTheSpeedOfItsFirstRun) {
+    network.conditions.delay = 0.05; // 100 ms there and back.
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    PlayerBehavior& onHost = Swimming(entity, 40);
+    PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    entity.StateAs<PlayerState>().PlayerInfo.IsShark = true;
+    entity.StateAs<PlayerState>().CanMove = true;
+    ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove && onGuest.State().PlayerInfo.IsShark; }));
+    onGuest.movControls.newMovDir = onGuest.Object().Forward();
+    RunFor(0.8);
+    EXPECT_LT(onGuest.movControls.currSpeed, 70); // Not yet at the top, where both would stop adding.
+    EXPECT_NEAR(onGuest.movControls.currSpeed, onHost.movControls.currSpeed, 4);
+    RunFor(0.2);
+    EXPECT_LT(Distance(onGuest.Object().Position(), onHost.Object().Position()), 8);
+}
+
+// A dash asked for while the avatar may not move does nothing on any device, nor does a second while one runs.
+TEST_F(AvatarMovement, NoDashWhileItMayNotMoveNorASecondWhileOneRuns) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    PlayerBehavior& onHost = Swimming(entity, 40);
+    PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    PlayerState& state = entity.StateAs<PlayerState>();
+    state.PlayerInfo.IsShark = true;
+    Step(6);
+    onGuest.StartBoostMordax(); // May not move yet.
+    Step(6);
+    EXPECT_FALSE(onHost.isBoosting || onGuest.isBoosting);
+
+    state.CanMove = true;
+    ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove.Get(); }));
+    onGuest.StartBoostMordax();
+    ASSERT_TRUE(RunUntil([&] { return onHost.isBoosting; }, 0.3));
+    const float dashing = onHost.movControls.currSpeed;
+    BoostMordaxEvent::Create(Handle<NetEntity>(*CopyOn(Guest(), entity))).Send(); // A second one while it runs.
+    Step(6);
+    EXPECT_EQ(onHost.movControls.currSpeed, dashing);
+}
+
 } // namespace
