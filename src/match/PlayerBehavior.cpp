@@ -10,6 +10,7 @@
 #include "match/visuals/BoatLineRenderer.h"
 #include "platform/animation/Constraints.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Strings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/replication/Session.h"
 #include "platform/scene/SceneObject.h"
@@ -221,7 +222,8 @@ void PlayerBehavior::OnEnd() {
 
 void PlayerBehavior::OnEvent(SendNicknameEvent& event) {
     NetEntity& entity = Entity();
-    const std::string nickname = event.PlayerNickname;
+    // The name comes from another device; it is shown as plain text, so only its length needs bounding.
+    const std::string nickname = TruncateUtf8(event.PlayerNickname.Get(), maxNicknameBytes);
     if (entity.IsOwner()) {
         if (IGameState* game = GameLogic::MatchState())
             for (PlayerInfo& slot : game->PlayerScores)

@@ -55,7 +55,8 @@ void GiveExperienceEvent::Describe(Layout<GiveExperienceEvent>& layout) {
 void SendNicknameEvent::Describe(Layout<SendNicknameEvent>& layout) {
     layout.Add(&SendNicknameEvent::PlayerNickname, "PlayerNickname");
     layout.Add(&SendNicknameEvent::PlayerName, "PlayerName");
-    layout.RaisedBy(Raiser::Anyone, Raiser::Anyone);
+    // Only the player who steers an avatar names it.
+    layout.RaisedBy(Raiser::Anyone, Raiser::Controller);
 }
 
 void SpawnPickupOnCollision::Describe(Layout<SpawnPickupOnCollision>& layout) {
@@ -70,7 +71,8 @@ void UpdateActionPoints::Describe(Layout<UpdateActionPoints>& layout) {
     layout.Add(&UpdateActionPoints::Owner, "Owner");
     layout.Add(&UpdateActionPoints::BoatActionPoints, "BoatActionPoints");
     layout.Add(&UpdateActionPoints::SharkActionPoints, "SharkActionPoints");
-    layout.RaisedBy(noGlobalForm, Raiser::Anyone);
+    // The host scores, so only the host fills the bars.
+    layout.RaisedBy(noGlobalForm, Raiser::Owner);
 }
 
 void BoostMordaxEvent::Describe(Layout<BoostMordaxEvent>& layout) {

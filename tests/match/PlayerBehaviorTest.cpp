@@ -61,7 +61,10 @@ TEST_P(NicknameExchange, AGuestsNicknameReachesItsScoreRowOnTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredOrNot, NicknameExchange,
-                         testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"}));
+                         testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"},
+                                         // Cut to 48 bytes, not inside the two bytes of the accented letter.
+                                         Announcement{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xc3\xa9zz",
+                                                      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}));
 
 TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
     ASSERT_NO_FATAL_FAILURE(Open(1));
