@@ -422,6 +422,8 @@ TEST_F(HostRoom, AGuestWhoLeavesBecomesABot) {
     PlayerBehavior& avatar = *Avatars()[1];
     Connection& guest = *Host().Clients()[0];
     ASSERT_EQ(avatar.Entity().Controller(), &guest);
+    // Its name has come, as it does before a guest can leave: only the avatar's controller may name it.
+    ASSERT_TRUE(RunUntil([&] { return !avatar.State().PlayerInfo.PlayerNickname.Get().empty(); }));
     avatar.movControls.currSpeed = 45;
     driver->OnPlayerDisconnected(guest, "guest");
     Step(2);
@@ -449,3 +451,24 @@ TEST_F(HostRoom, TheEndOfTheClockFinishesTheMatchOnce) {
 }
 
 } // namespace
+
+// The real road: a guest whose game closes, or whose device goes silent, leaves a bot that steers on.
+TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentBecomesABot) {
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "quits");
+        Fresh();
+        Launch(GameMode::PrivateClassic, 1);
+        PlayerBehavior& avatar = *Avatars()[1];
+        avatar.State().CanMove = true;
+        avatar.movControls.currSpeed = 45;
+        ASSERT_TRUE(avatar.Entity().IsControlled());
+        if (silent)
+            network.conditions.loss = 1;
+        else
+            Guest().Shutdown();
+        ASSERT_TRUE(RunUntil([&] { return !avatar.Entity().IsControlled(); }, Session::silenceLimit + 5));
+        Step(2);
+        EXPECT_TRUE(avatar.botMovement.IsRunning()); // The bot steers.
+        network.conditions.loss = 0;
+    }
+}
