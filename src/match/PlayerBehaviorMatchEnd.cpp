@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -115,8 +116,11 @@ void PlayerBehavior::OnEvent(GiveExperienceEvent& event) {
         return;
     }
     tookExperience = true;
-    const int firstPlace = GameLogic::gameData ? GameLogic::gameData->PlacementPoints(0) : 0;
-    const int experience = std::clamp(event.Experience.Get(), 0, std::max(firstPlace, 0));
+    // Without a table of its own this device has no first place to hold the award to.
+    const GameDataEventListener* data = GameLogic::gameData.Get();
+    const bool hasTable = data && !data->matchPlacements.placementPoints.empty();
+    const int firstPlace = hasTable ? std::max(data->PlacementPoints(0), 0) : std::numeric_limits<int>::max();
+    const int experience = std::clamp(event.Experience.Get(), 0, firstPlace);
     if (experience != event.Experience)
         Qeld::Log::Warning(fmt::format("An award of {} experience is cut to {}", event.Experience.Get(), experience));
     Progress* progress = Service::GetProgress();
