@@ -197,4 +197,37 @@ TEST_F(AvatarMovement, NoDashWhileItMayNotMoveNorASecondWhileOneRuns) {
     EXPECT_EQ(onHost.movControls.currSpeed, dashing);
 }
 
+// At 100 ms there and back a guest steering its own boat or Mordax through turns is put right by little: each frame's
+// step is compared with the step that its own prediction makes, a difference that also holds the rounding of ticks
+// against frames, so it overstates the corrections.
+TEST_F(AvatarMovement, AtAHundredMillisecondsTheGuestsOwnAvatarIsSeldomCorrected) {
+    network.conditions.delay = 0.05;
+    network.conditions.jitter = 0.01;
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    for (const bool isShark : {false, true}) {
+        SCOPED_TRACE(isShark ? "Mordax" : "boat");
+        NetEntity& entity = GuestAvatar();
+        Swimming(entity, 40);
+        PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+        entity.StateAs<PlayerState>().PlayerInfo.IsShark = isShark;
+        entity.StateAs<PlayerState>().CanMove = true;
+        ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove.Get(); }));
+        std::vector<float> corrections;
+        for (int frame = 0; frame < 600; ++frame) {
+            // A new heading every second, now and then a sharp one.
+            const float angle = static_cast<float>(frame / 60) * (frame / 60 % 3 == 0 ? 2.5f : 0.6f);
+            onGuest.movControls.newMovDir = {std::sin(angle), 0, std::cos(angle)};
+            const Vec3 before = onGuest.Object().Position();
+            const Vec3 expected = onGuest.Object().Forward() * onGuest.movControls.currSpeed * Time::Delta();
+            Step();
+            const float off = Distance(onGuest.Object().Position() - before, expected);
+            if (off > 0.01f)
+                corrections.push_back(off);
+        }
+        std::ranges::sort(corrections);
+        if (!corrections.empty())
+            EXPECT_LT(corrections[corrections.size() * 95 / 100], 2) << corrections.size() << " corrections";
+    }
+}
+
 } // namespace
