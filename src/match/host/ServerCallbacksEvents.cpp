@@ -108,9 +108,13 @@ void ServerCallbacks::Disconnected(Connection& connection) {
     // The host's own end takes every connection with it, and the match with them.
     if (Net().IsShuttingDown() || !Net().IsRunning())
         return;
-    // A guest whose game quit or went silent never says goodbye; its avatar plays on as a bot all the same. The
-    // matchmaking's word, when it comes as well, only restarts the bot.
-    OnPlayerDisconnected(connection, {});
+    // A guest whose game quit or went silent never says goodbye; an avatar in play goes on as a bot all the same (the
+    // matchmaking's word, when it comes as well, only restarts the bot). Before the countdown ends and once the clock
+    // has run out, the avatar may not move, and no bot is started here.
+    const std::shared_ptr<PlayerObject> record = PlayerObjectRegistry::GetPlayer(&connection);
+    const PlayerBehavior* avatar = record ? GameLogic::FindPlayer(record->character.Get()) : nullptr;
+    if (avatar && avatar->State().CanMove)
+        OnPlayerDisconnected(connection, {});
 }
 
 void ServerCallbacks::OnPlayerDisconnected(Connection& connection, const std::string&) {

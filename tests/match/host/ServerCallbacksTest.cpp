@@ -452,23 +452,27 @@ TEST_F(HostRoom, TheEndOfTheClockFinishesTheMatchOnce) {
 
 } // namespace
 
-// The real road: a guest whose game closes, or whose device goes silent, leaves a bot that steers on.
-TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentBecomesABot) {
-    for (const bool silent : {false, true}) {
-        SCOPED_TRACE(silent ? "silent" : "quits");
+// The real road: a guest whose game closes, or whose device goes silent, leaves a bot that steers on; once the clock
+// has run out, nobody is left to steer.
+TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentInPlayBecomesABot) {
+    struct Case {
+        const char* name;
+        bool silent, inPlay;
+    };
+    for (const Case& leaving : {Case{"quits", false, true}, Case{"silent", true, true}, Case{"after", false, false}}) {
+        SCOPED_TRACE(leaving.name);
         Fresh();
         Launch(GameMode::PrivateClassic, 1);
         PlayerBehavior& avatar = *Avatars()[1];
-        avatar.State().CanMove = true;
-        avatar.movControls.currSpeed = 45;
-        ASSERT_TRUE(avatar.Entity().IsControlled());
-        if (silent)
+        avatar.State().CanMove = leaving.inPlay;
+        ASSERT_TRUE(RunUntil([&] { return !avatar.State().PlayerInfo.PlayerNickname.Get().empty(); }));
+        if (leaving.silent)
             network.conditions.loss = 1;
         else
             Guest().Shutdown();
         ASSERT_TRUE(RunUntil([&] { return !avatar.Entity().IsControlled(); }, Session::silenceLimit + 5));
         Step(2);
-        EXPECT_TRUE(avatar.botMovement.IsRunning()); // The bot steers.
+        EXPECT_EQ(avatar.botMovement.IsRunning(), leaving.inPlay);
         network.conditions.loss = 0;
     }
 }
