@@ -215,7 +215,8 @@ TEST_F(AvatarMovement, AtAHundredMillisecondsTheGuestsOwnAvatarIsSeldomCorrected
         std::vector<float> corrections;
         for (int frame = 0; frame < 600; ++frame) {
             // A new heading every second, now and then a sharp one.
-            const float angle = static_cast<float>(frame / 60) * (frame / 60 % 3 == 0 ? 2.5f : 0.6f);
+            const int second = frame / 60;
+            const float angle = static_cast<float>(second) * (second % 3 == 0 ? 2.5f : 0.6f);
             onGuest.movControls.newMovDir = {std::sin(angle), 0, std::cos(angle)};
             const Vec3 before = onGuest.Object().Position();
             const Vec3 expected = onGuest.Object().Forward() * onGuest.movControls.currSpeed * Time::Delta();
