@@ -1,5 +1,6 @@
 #include "match/PlayerBehavior.h"
 
+#include "core/io/Log.h"
 #include "core/settings/Prefs.h"
 #include "flow/launcher/MatchPeers.h"
 #include "match/GameDataEventListener.h"
@@ -222,6 +223,14 @@ void PlayerBehavior::OnEnd() {
 
 void PlayerBehavior::OnEvent(SendNicknameEvent& event) {
     NetEntity& entity = Entity();
+    // Only the device that steers an avatar names it: the host takes a name from the avatar's controller, and the
+    // controlling guest shows the one that it sent itself.
+    const bool fromController =
+        event.IsFromSelf() ? entity.HasControl() : entity.IsOwner() && event.RaisedBy() == entity.Controller();
+    if (!fromController) {
+        Qeld::Log::Warning("A nickname from a device that does not steer the avatar is ignored");
+        return;
+    }
     // The name comes from another device; it is shown as plain text, so only its length needs bounding.
     const std::string nickname = TruncateUtf8(event.PlayerNickname.Get(), maxNicknameBytes);
     if (entity.IsOwner()) {

@@ -55,8 +55,9 @@ void GiveExperienceEvent::Describe(Layout<GiveExperienceEvent>& layout) {
 void SendNicknameEvent::Describe(Layout<SendNicknameEvent>& layout) {
     layout.Add(&SendNicknameEvent::PlayerNickname, "PlayerNickname");
     layout.Add(&SendNicknameEvent::PlayerName, "PlayerName");
-    // Only the player who steers an avatar names it.
-    layout.RaisedBy(Raiser::Anyone, Raiser::Controller);
+    // The avatar's behaviour takes a name only from its controller; refusing it here would drop a guest whose name was
+    // still on its way when its control changed.
+    layout.RaisedBy(Raiser::Anyone, Raiser::Anyone);
 }
 
 void SpawnPickupOnCollision::Describe(Layout<SpawnPickupOnCollision>& layout) {

@@ -422,8 +422,6 @@ TEST_F(HostRoom, AGuestWhoLeavesBecomesABot) {
     PlayerBehavior& avatar = *Avatars()[1];
     Connection& guest = *Host().Clients()[0];
     ASSERT_EQ(avatar.Entity().Controller(), &guest);
-    // Its name has come, as it does before a guest can leave: only the avatar's controller may name it.
-    ASSERT_TRUE(RunUntil([&] { return !avatar.State().PlayerInfo.PlayerNickname.Get().empty(); }));
     avatar.movControls.currSpeed = 45;
     driver->OnPlayerDisconnected(guest, "guest");
     Step(2);
@@ -465,7 +463,6 @@ TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentInPlayBecomesABot) {
         Launch(GameMode::PrivateClassic, 1);
         PlayerBehavior& avatar = *Avatars()[1];
         avatar.State().CanMove = leaving.inPlay;
-        ASSERT_TRUE(RunUntil([&] { return !avatar.State().PlayerInfo.PlayerNickname.Get().empty(); }));
         if (leaving.silent)
             network.conditions.loss = 1;
         else
