@@ -462,7 +462,9 @@ TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentInPlayBecomesABot) {
         Fresh();
         Launch(GameMode::PrivateClassic, 1);
         PlayerBehavior& avatar = *Avatars()[1];
-        avatar.State().CanMove = leaving.inPlay;
+        avatar.State().CanMove = leaving.inPlay; // As the countdown's end and the clock's leave it.
+        State().GameStartCountDown = 0;
+        SetClock(leaving.inPlay ? 60 : 0);
         if (leaving.silent)
             network.conditions.loss = 1;
         else
