@@ -171,15 +171,19 @@ void GameDataEventListener::InstantiateLevel() {
     if (geometryList.empty()) {
         Log::Warning("The match data lists no levels, so none is built", this);
     } else {
+        // The host's choice arrives over the network; one that this device cannot build is skipped.
         const int chosen = state.ChosenLevel;
-        if (chosen < 0 || chosen >= static_cast<int>(geometryList.size()))
-            throw std::out_of_range(
-                fmt::format("level {} is not among the {} that the match data lists", chosen, geometryList.size()));
-        const std::string& path = geometryList[static_cast<size_t>(chosen)];
-        const Template level = levelTemplates ? levelTemplates(path) : Template();
-        if (!level)
-            throw std::logic_error(fmt::format("no template for the level \"{}\"", path));
-        level.Instantiate(Vec3{0, level.Prototype().Position().y, 0}, Quat::Euler(0, state.LevelRotation, 0));
+        const bool listed = chosen >= 0 && chosen < static_cast<int>(geometryList.size());
+        const std::string path = listed ? geometryList[static_cast<size_t>(chosen)] : std::string();
+        const Template level = listed && levelTemplates ? levelTemplates(path) : Template();
+        if (!listed)
+            Log::Warning(
+                fmt::format("Level {} is not among the {} that the match data lists", chosen, geometryList.size()),
+                this);
+        else if (!level)
+            Log::Warning(fmt::format("No template for the level \"{}\"", path), this);
+        else
+            level.Instantiate(Vec3{0, level.Prototype().Position().y, 0}, Quat::Euler(0, state.LevelRotation, 0));
     }
     if (SceneObject* lighting = Scenes::FindByTag("LightingMoodChanger"))
         if (auto* mood = lighting->Find<MoodChanger>())

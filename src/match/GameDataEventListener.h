@@ -37,8 +37,10 @@ public:
 
     GrowingThresholds growingData;         // The Mordax rows give the full health of each Mordax level.
     MatchPlacementsConfig matchPlacements; // Experience for each final rank.
-    Event<> SharkScoreAction;              // "SharkData.SharkScore" changed; the owner's avatars listen.
-    Event<int> SharkLevelAction;           // "SharkData.SharkLevel" changed, with the new level.
+    // The experience of a final rank; 0 for a rank that the table leaves out.
+    int PlacementPoints(size_t rank) const;
+    Event<> SharkScoreAction;    // "SharkData.SharkScore" changed; the owner's avatars listen.
+    Event<int> SharkLevelAction; // "SharkData.SharkLevel" changed, with the new level.
     // Player name to score, in the order in which names were first entered: seat order.
     std::vector<std::pair<std::string, int>> leaderboard;
     std::map<NetworkId, int> Ids; // Avatar entity to seat + 1; filled by the host's seating.
@@ -106,7 +108,6 @@ private:
     void EndMatch();
     void ShowFinalBoard(const std::vector<std::pair<std::string, int>>& order);
     void GiveExperience(const std::vector<std::pair<std::string, int>>& order);
-    int PlacementPoints(size_t rank) const;
 
     bool hasFinished = false; // Owner: GameFinished has been raised.
 };

@@ -1,15 +1,21 @@
 #include "match/GameLogic.h"
+
+#include "core/io/Log.h"
 #include "match/pickups/PickUpContainerConfig.h"
 #include "match/pickups/PickUpID.h"
 #include "netschema/NetEvents.h"
 #include "platform/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 // The swimmers that the host spawns and the avatars eat, the same on every device.
 
 SceneObject* GameLogic::CreatePickUp(const CreatePickUpEvent& event, const PickUpContainerConfig& container) {
     const Template* source = container.Find(event.PickUpId);
-    if (!source)
+    if (!source) {
+        Log::Warning(fmt::format("No pickup template is named \"{}\"; that pickup is not made", event.PickUpId.Get()));
         return nullptr;
+    }
     SceneObject& copy = source->Instantiate(event.Position, event.Rotation);
     PickUpID* id = copy.FindInParents<PickUpID>();
     if (!id)

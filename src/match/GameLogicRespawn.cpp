@@ -122,8 +122,8 @@ Routine GameLogic::EnableEntity(Handle<NetEntity> entity, bool isServer, MatchCo
         co_return;
     for (float remaining = matchConfig.respawnTimer; remaining > 0 && !player->State().PlayerInfo.IsShark;
          remaining -= 1) {
-        const bool isControlled = entity->HasControl() || entity->Controller();
-        if (isControlled && player->playerCanvas && player->playerCanvas->respawnTimer)
+        // The host's HUD is also the playerCanvas of its guests' avatars; only the own avatar's digits belong there.
+        if (entity->HasControl() && player->playerCanvas && player->playerCanvas->respawnTimer)
             player->playerCanvas->respawnTimer->text = fmt::format("{}", remaining);
         co_await Seconds(1);
         if (!player)
@@ -155,12 +155,10 @@ Routine GameLogic::EnableEntity(Handle<NetEntity> entity, bool isServer, MatchCo
         SetActive(player->fisherman, true);
         player->currentBoat = SetBoatEvolution(*player, matchConfig);
     }
+    // Every device, so that a guest predicts its own boat at the host's speed.
+    if (!isShark)
+        player->SetSpeed(matchConfig.boat.SpeedAt(info.BoatLevel));
     if (isServer) {
-        if (!isShark) {
-            const float speed = matchConfig.boat.baseSpeed + matchConfig.boat.speedIncreasePerLevel * info.BoatLevel;
-            player->movControls.currSpeed = speed;
-            player->movControls.baseSpeed = speed;
-        }
         if (player->radar)
             player->radar->SetEnabled(true);
         info.IsDisabled = false;

@@ -1,4 +1,5 @@
 #include "core/events/ObservableCollider.h"
+#include "core/io/Log.h"
 #include "flow/config/GameMode.h"
 #include "flow/services/Service.h"
 #include "match/GameLogic.h"
@@ -24,7 +25,9 @@
 #include "ui/match/SkinReferences.h"
 #include "ui/match/hud/MatchHud.h"
 
-#include <charconv>
+#include <fmt/format.h>
+
+#include <optional>
 
 namespace {
 
@@ -99,28 +102,32 @@ void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavio
 }
 
 void GameLogic::SpawnPickup(SpawnPickupOnCollision& event) {
+    // The host sends three points, "(x, y, z)," each, and three ids; any other text is not a drop.
     std::string locations = event.Locations;
     std::erase(locations, '(');
     std::erase(locations, ')');
     std::vector<float> numbers;
+    bool fits = true;
     for (const std::string& piece : Split(locations, ',')) {
-        std::string_view text = piece;
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        if (text.empty())
+        if (Trim(piece).empty())
             continue;
-        float number = 0;
-        if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc())
-            numbers.push_back(number);
+        const std::optional<float> number = ParseFloat(piece);
+        fits = fits && number.has_value();
+        if (number)
+            numbers.push_back(*number);
     }
     const std::vector<std::string> ids = Split(event.InstanceId.Get(), ',');
+    if (!fits || numbers.size() != 9 || ids.size() != 3) {
+        Log::Warning(fmt::format("A wreck's drop at \"{}\" with the ids \"{}\" is ignored", event.Locations.Get(),
+                                 event.InstanceId.Get()));
+        return;
+    }
 
     PlayerBehavior* player = FindPlayer(event.DestroyedPlayer.Get());
-    // The host always sends three points; anything shorter is not a drop.
-    if (!player || !player->pickupDropper || numbers.size() < 9)
+    if (!player || !player->pickupDropper)
         return;
     std::vector<Vec3> points;
-    for (size_t i = 0; i + 2 < 9; i += 3)
+    for (size_t i = 0; i < numbers.size(); i += 3)
         points.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
     player->pickupDropper->SpawnPickups(points, ids);
 }

@@ -1,5 +1,6 @@
 #include "match/PlayerBehavior.h"
 
+#include "core/io/Log.h"
 #include "core/settings/Prefs.h"
 #include "flow/launcher/MatchPeers.h"
 #include "match/GameDataEventListener.h"
@@ -10,6 +11,7 @@
 #include "match/visuals/BoatLineRenderer.h"
 #include "platform/animation/Constraints.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Strings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/replication/Session.h"
 #include "platform/scene/SceneObject.h"
@@ -221,7 +223,16 @@ void PlayerBehavior::OnEnd() {
 
 void PlayerBehavior::OnEvent(SendNicknameEvent& event) {
     NetEntity& entity = Entity();
-    const std::string nickname = event.PlayerNickname;
+    // Only the device that steers an avatar names it: the host takes a name from the avatar's controller, and the
+    // controlling guest shows the one that it sent itself.
+    const bool fromController =
+        event.IsFromSelf() ? entity.HasControl() : entity.IsOwner() && event.RaisedBy() == entity.Controller();
+    if (!fromController) {
+        Qeld::Log::Warning("A nickname from a device that does not steer the avatar is ignored");
+        return;
+    }
+    // The name comes from another device; it is shown as plain text, so only its length needs bounding.
+    const std::string nickname = TruncateUtf8(event.PlayerNickname.Get(), maxNicknameBytes);
     if (entity.IsOwner()) {
         if (IGameState* game = GameLogic::MatchState())
             for (PlayerInfo& slot : game->PlayerScores)

@@ -13,6 +13,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Template.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,11 @@ public:
     DateTime timeMatchStart; // Host.
     DateTime timeAtBoatLevelStart, timeAtMordaxLevelStart, timeAtBoatLevelEnd, timeAtMordaxLevelEnd;
     DateTime timeAsMordaxStart, timeAsBoatStart, timeAsMordaxEnd, timeAsBoatEnd;
-    float timeAsMordax = 0, timeAsBoat = 0;                  // Seconds in each form.
-    bool isBoosting = false;                                 // During a Mordax dash.
+    float timeAsMordax = 0, timeAsBoat = 0; // Seconds in each form.
+    bool isBoosting = false;                // During a Mordax dash.
+    // Controlling guest: the speed at which each recent command first ran, by sequence, so that a command run again
+    // after a correction covers the same ground.
+    std::deque<std::pair<uint32_t, float>> firstRunSpeeds;
     TimeSpan timeFirstMordax{};                              // From the match start to the first turn into Mordax.
     std::vector<float> timePerLevelBoat, timePerLevelMordax; // Seconds at each level.
 
@@ -123,6 +127,7 @@ public:
     // The stored nickname, or the seat's name when none is stored.
     std::string FetchNickName() const;
     void InitializePlayerInfoDisplay(const std::string& name);
+    static constexpr size_t maxNicknameBytes = 48; // A longer nickname from the network is cut to this.
     // The first score slot of the game state whose PlayerName is this avatar's; null when there is none.
     PlayerInfo* ScoreRow() const;
 
@@ -136,6 +141,14 @@ public:
     void SimulateSharkSwim();      // Eases XDIR toward the steering.
     void StartBoostMordax();
     Routine BoostMordax();
+    // The dash and the heavy shot act only on an attached avatar that may move.
+    bool MayAct() const;
+    // Both speeds at once, as the host sets them; a guest sets the same for its own avatar so that it predicts alike.
+    void SetSpeed(float speed);
+    void UseMordaxSpeed(const MatchConfig& tuning);     // Mordax at the record's level.
+    void UseKnockedOutSpeed(const MatchConfig& tuning); // The empty boat, a little faster than the boat it lost.
+    // Controlling guest: a new Mordax level changes its speed as the host's level-up does.
+    void FollowMordaxLevel(int level);
     void OnEvent(BoostMordaxEvent& event) override;
 
     // --- Eating and scoring (PlayerBehaviorEating.cpp)
@@ -185,6 +198,8 @@ public:
 
     void OnEvent(GameEndEvent& event) override;
     void OnEvent(GiveExperienceEvent& event) override;
+    bool hasResult = false;      // Controlling device: the match's result has arrived.
+    bool tookExperience = false; // Controlling device: the match's experience is in, and no more is taken.
 
     // --- Level-ups and growth (PlayerBehaviorGrowth.cpp)
 

@@ -126,6 +126,10 @@ void EatPickup(PlayerBehavior& eater, SceneObject& touched) {
             eater.playerCanvas->StartScoreUp(scorePopUpSeconds, points);
     }
     if (entity.IsOwner()) {
+        // Every device takes the pickup away on its own contact; the host's word reaches those whose copy met
+        // nothing.
+        if (eater.server && pickup->HasId())
+            eater.server->HandlePickup(pickup->Id());
         ForgetBotTarget(eater, touched, &touched.Root());
         RaiseActionPoints(eater, EventTargets::Everyone, isShark ? 0 : pickupActionPoints,
                           isShark ? pickupActionPoints : 0);

@@ -5,6 +5,7 @@
 #include "flow/config/GameMode.h"
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
+#include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/MatchTiming.h"
 #include "meta/progress/Progress.h"
@@ -13,8 +14,11 @@
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -56,7 +60,8 @@ void PlayerBehavior::OnEvent(GameEndEvent& event) {
     PlayerState& state = State();
     PlayerInfo& info = state.PlayerInfo;
 
-    if (entity.HasControl()) {
+    if (entity.HasControl() && !hasResult) {
+        hasResult = true;
         Qeld::Log::Message("SCOREEEEEEEEEEEEEEE " + std::to_string(info.PlayerScore.Get()));
         // A guest has no launcher of its own; its result counts as a private match.
         const GameMode mode = match ? SelectedMode() : GameMode::PrivateClassic;
@@ -104,11 +109,25 @@ void PlayerBehavior::OnEvent(GameEndEvent& event) {
 void PlayerBehavior::OnEvent(GiveExperienceEvent& event) {
     if (!Entity().HasControl())
         return;
+    // The host gives one award a match, at most what first place earns here; a second one, or a larger one, is not
+    // the host's rule.
+    if (tookExperience) {
+        Qeld::Log::Warning("A second award of experience in one match is ignored");
+        return;
+    }
+    tookExperience = true;
+    // Without a table of its own this device has no first place to hold the award to.
+    const GameDataEventListener* data = GameLogic::gameData.Get();
+    const bool hasTable = data && !data->matchPlacements.placementPoints.empty();
+    const int firstPlace = hasTable ? std::max(data->PlacementPoints(0), 0) : std::numeric_limits<int>::max();
+    const int experience = std::clamp(event.Experience.Get(), 0, firstPlace);
+    if (experience != event.Experience)
+        Qeld::Log::Warning(fmt::format("An award of {} experience is cut to {}", event.Experience.Get(), experience));
     Progress* progress = Service::GetProgress();
     if (!progress)
         return;
     const std::vector<std::string>& owned = *Progress::InventoryIds;
     const bool adsRemoved = std::ranges::find(owned, adRemovalProduct) != owned.end();
-    progress->UpdateExperienceWithScore(adsRemoved ? event.Experience * 2 : event.Experience.Get());
+    progress->UpdateExperienceWithScore(adsRemoved ? experience * 2 : experience);
     progress->UpdateBackendUserData();
 }

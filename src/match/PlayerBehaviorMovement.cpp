@@ -1,6 +1,7 @@
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
 #include "match/SceneReferences.h"
+#include "netschema/GameState.h"
 #include "netschema/PlayerCommand.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -25,6 +26,8 @@ constexpr float turnRate = 8;       // Share of the way to the steering directio
 constexpr float swimEasing = 0.53f; // Share of the way XDIR moves toward the steering each tick.
 constexpr float dashFactor = 3;
 constexpr float dashSeconds = 0.5f;
+constexpr float knockedOutSpeedFactor = 1.25f;
+constexpr size_t keptCommandSpeeds = 128; // More than a poor link leaves unconfirmed.
 
 } // namespace
 
@@ -65,8 +68,21 @@ void PlayerBehavior::ExecuteCommand(NetCommand& netCommand, bool resetState) {
     }
 
     const float step = Time::Delta();
+    // A command run again after a correction goes at the speed of its first run and changes no speed: the first run
+    // has already done that.
+    const bool isReplay = !command.IsFirstExecution();
+    float speed = movControls.currSpeed;
+    if (isReplay) {
+        const auto first = std::ranges::find(firstRunSpeeds, command.Sequence(), &std::pair<uint32_t, float>::first);
+        if (first != firstRunSpeeds.end())
+            speed = first->second;
+    } else if (!Entity().IsOwner()) {
+        firstRunSpeeds.emplace_back(command.Sequence(), speed);
+        if (firstRunSpeeds.size() > keptCommandSpeeds)
+            firstRunSpeeds.pop_front();
+    }
     if (characterController && characterController->IsEnabled())
-        characterController->Move(avatar.Forward() * movControls.currSpeed * step);
+        characterController->Move(avatar.Forward() * speed * step);
 
     const Vec3 steering = command.Input.MoveDirection.Get().Normalized();
     const bool steers = steering != Vec3{};
@@ -75,7 +91,7 @@ void PlayerBehavior::ExecuteCommand(NetCommand& netCommand, bool resetState) {
     avatar.SetRotation(Slerp(avatar.Rotation(), target, step * turnRate));
     movControls.oldMovDir = command.Input.MoveDirection;
 
-    if (State().PlayerInfo.IsShark && !isBoosting) {
+    if (State().PlayerInfo.IsShark && !isBoosting && !isReplay) {
         if (angle < straightAngle) {
             // One step may carry it past the top speed; it simply stops adding there.
             if (movControls.currSpeed < movControls.baseSpeed * sharkTopShare)
@@ -112,12 +128,41 @@ void PlayerBehavior::SimulateSharkSwim() {
     state.XDIR = Lerp(state.XDIR, bend, swimEasing);
 }
 
+void PlayerBehavior::SetSpeed(float speed) {
+    movControls.currSpeed = speed;
+    movControls.baseSpeed = speed;
+}
+
+void PlayerBehavior::UseMordaxSpeed(const MatchConfig& tuning) {
+    const IGameState* game = GameLogic::MatchState();
+    SetSpeed(tuning.shark.SpeedAt(game ? game->SharkData.SharkLevel.Get() : 0));
+}
+
+void PlayerBehavior::UseKnockedOutSpeed(const MatchConfig& tuning) {
+    SetSpeed(tuning.boat.SpeedAt(State().PlayerInfo.BoatLevel) * knockedOutSpeedFactor);
+}
+
+void PlayerBehavior::FollowMordaxLevel(int level) {
+    if (!Entity().IsOwner() && State().PlayerInfo.IsShark)
+        SetSpeed(gameConfig.gameData.Match.shark.SpeedAt(level));
+}
+
+bool PlayerBehavior::MayAct() const {
+    const NetEntity* entity = Object().Find<NetEntity>();
+    return entity && entity->IsAttached() && State().CanMove;
+}
+
 void PlayerBehavior::StartBoostMordax() {
+    if (!MayAct() || !State().PlayerInfo.IsShark || isBoosting)
+        return;
     NetEntity& entity = Entity();
     entity.Owner()->CreateEvent<BoostMordaxEvent>(&entity, EventTargets::Everyone).Send();
 }
 
 void PlayerBehavior::OnEvent(BoostMordaxEvent&) {
+    // Every peer asks again: only Mordax dashes, one dash at a time, and not while it may not move.
+    if (!MayAct() || !State().PlayerInfo.IsShark || isBoosting)
+        return;
     Start(BoostMordax());
 }
 

@@ -10,7 +10,7 @@
 void PlayerBehavior::HeavyShot() {
     NetEntity& entity = Entity();
     // Mordax has no gun of its own to spend the bar on.
-    if (!entity.HasControl() || State().PlayerInfo.IsShark)
+    if (!MayAct() || !entity.HasControl() || State().PlayerInfo.IsShark)
         return;
     auto& shot = entity.Owner()->CreateEvent<HeavyShotEvent>(&entity, EventTargets::Everyone);
     shot.Shooter = &entity;
@@ -21,6 +21,9 @@ void PlayerBehavior::OnEvent(HeavyShotEvent& event) {
     // The event travels on the shooter's own entity; one that names another shooter would fire a gun that its
     // sender does not steer.
     if (event.Shooter.Get() != &Entity())
+        return;
+    // Only a boat that may move fires, whatever its sender claims.
+    if (!MayAct() || State().PlayerInfo.IsShark)
         return;
     PlayerBehavior* shooter = GameLogic::FindPlayer(event.Shooter.Get());
     if (!shooter || !shooter->radar || !shooter->radar->HeavyShot())

@@ -55,6 +55,8 @@ void GiveExperienceEvent::Describe(Layout<GiveExperienceEvent>& layout) {
 void SendNicknameEvent::Describe(Layout<SendNicknameEvent>& layout) {
     layout.Add(&SendNicknameEvent::PlayerNickname, "PlayerNickname");
     layout.Add(&SendNicknameEvent::PlayerName, "PlayerName");
+    // The avatar's behaviour takes a name only from its controller; refusing it here would drop a guest whose name was
+    // still on its way when its control changed.
     layout.RaisedBy(Raiser::Anyone, Raiser::Anyone);
 }
 
@@ -70,7 +72,8 @@ void UpdateActionPoints::Describe(Layout<UpdateActionPoints>& layout) {
     layout.Add(&UpdateActionPoints::Owner, "Owner");
     layout.Add(&UpdateActionPoints::BoatActionPoints, "BoatActionPoints");
     layout.Add(&UpdateActionPoints::SharkActionPoints, "SharkActionPoints");
-    layout.RaisedBy(noGlobalForm, Raiser::Anyone);
+    // The host scores, so only the host fills the bars.
+    layout.RaisedBy(noGlobalForm, Raiser::Owner);
 }
 
 void BoostMordaxEvent::Describe(Layout<BoostMordaxEvent>& layout) {

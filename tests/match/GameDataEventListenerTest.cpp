@@ -364,3 +364,16 @@ TEST_F(MatchData, ATwoMinuteMatchSendsElevenScoreAverages) {
     peers.clear();
     engine.reset();
 }
+
+// The host's choice of level comes over the network; one that this device does not list builds nothing and stops
+// nothing.
+TEST_F(MatchData, ALevelThatThisDeviceCannotBuildIsSkipped) {
+    Begin(90);
+    for (const int chosen : {1, -1, 1000}) {
+        State().ChosenLevel = chosen;
+        State().LevelRotation = State().LevelRotation + 90; // Each new rotation builds the chosen level.
+        EXPECT_NO_THROW(Step(2)) << chosen;
+    }
+    EXPECT_EQ(levelsBuilt, 4);
+    EXPECT_EQ(std::ranges::count(Scenes::Roots(), std::string("Cove"), &SceneObject::name), 1);
+}

@@ -1,3 +1,4 @@
+#include "content/screens/MatchHud.h"
 #include "core/events/ObservableCollider.h"
 #include "flow/config/GameMode.h"
 #include "match/AvatarRoom.h"
@@ -211,6 +212,33 @@ TEST_F(AvatarRoom, AWreckDropsItsPickupsWithTheIdsAsTheyStand) {
     EXPECT_EQ(dropped, expected);
 }
 
+// A drop's text comes from the network: anything but three finite points and three ids makes nothing.
+TEST_F(AvatarRoom, ADropThatDoesNotFitIsIgnored) {
+    StartAlone();
+    NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
+    PlayerBehavior& avatar = Avatar(entity);
+    auto& dropper = avatar.Object().Add<ArcSpawner>();
+    dropper.pickupTemplates = {Template("Swimmer", [](SceneObject& pickup) { pickup.Add<PickUpID>(); })};
+    avatar.pickupDropper = dropper;
+    const std::string ids = "PickUp_1, PickUp_2, PickUp_3";
+    for (const auto& [locations, instanceIds] : std::vector<std::pair<std::string, std::string>>{
+             {"(nan, 0, 1), (10, 0, 20), (-3, 0, 4)", ids},
+             {"(inf, 0, 1), (10, 0, 20), (-3, 0, 4)", ids},
+             {"(1x, 0, 1), (10, 0, 20), (-3, 0, 4)", ids},
+             {"(1, 0, 1), (10, 0, 20), (-3, 0, 4), (5, 0, 5)", ids},
+             {"(1, 0, 1), (10, 0, 20)", ids},
+             {"(1, 0, 1), (10, 0, 20), (-3, 0, 4)", "PickUp_1"},
+         }) {
+        auto& drop = Host().CreateEvent<SpawnPickupOnCollision>();
+        drop.Locations = locations;
+        drop.InstanceId = instanceIds;
+        drop.DestroyedPlayer = &entity;
+        GameLogic::SpawnPickup(drop);
+        Step();
+        EXPECT_TRUE(Scenes::FindAll<PickUpID>().empty()) << locations << " / " << instanceIds;
+    }
+}
+
 TEST_F(AvatarRoom, MordaxGrowsWithItsTrailAndBite) {
     StartAlone();
     NetEntity& entity = Host().Instantiate(NetTemplateIds::Player);
@@ -305,4 +333,30 @@ TEST_F(AvatarRoom, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {
 
     selection.EntityToTransform = nullptr;
     EXPECT_EQ(GameLogic::SwitchToMordax(selection, owner), nullptr);
+}
+
+// The host's HUD is the canvas of every avatar that the host owns; the respawn digits on it count for its own only.
+TEST_F(AvatarRoom, TheHostsRespawnDigitsAreItsOwnAvatarsOnly) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    SceneObject::Create("Rulings").AddWith<Rulings>([&](Rulings& made) {
+        made.session = &Host();
+        made.config = config;
+    });
+    MatchHud& hud = AddMatchHud(SceneObject::Create("Menu"));
+    NetEntity& guests = GuestAvatar();
+    NetEntity& own = Host().Instantiate(NetTemplateIds::Player);
+    own.TakeControl();
+    Step(2);
+    const auto knockOut = [&](NetEntity& entity) {
+        Avatar(entity).playerCanvas = hud;
+        auto& event = Host().CreateEvent<ServerDisablePlayer>();
+        event.EntityToDisable = &entity;
+        event.Send();
+        Step(2);
+    };
+    hud.respawnTimer->text = "";
+    knockOut(guests);
+    EXPECT_EQ(hud.respawnTimer->text, "");
+    knockOut(own);
+    EXPECT_EQ(hud.respawnTimer->text, "3");
 }

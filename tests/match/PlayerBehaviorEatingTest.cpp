@@ -23,7 +23,27 @@ protected:
     static bool IsOut(const PlayerBehavior& avatar) { return avatar.State().PlayerInfo.IsDisabled; }
 };
 
+class PickedUpLog final : public GlobalEventListener {
+public:
+    std::vector<std::string> ids;
+    void OnEvent(ServerPickedUpEvent& event) override { ids.push_back(event.InstanceId); }
+};
+
 } // namespace
+
+// Each device takes a swimmer away on its own contacts; the host also tells everyone of those that it scores, so that
+// no guest keeps one that is gone.
+TEST_F(Eating, TheHostTellsEveryDeviceOfEachSwimmerThatItScores) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(1));
+    PlayerBehavior& eater = Seat(0);
+    auto& heard =
+        SceneObject::Create("GuestEars").AddWith<PickedUpLog>([&](PickedUpLog& made) { made.session = &Guest(); });
+    SceneObject& swimmer = Swimmer(eater.Object().Position(), 10);
+    swimmer.Get<PickUpID>().SetId("Swimmer_7");
+    ASSERT_TRUE(RunUntil([&] { return !heard.ids.empty(); }));
+    Step(3);
+    EXPECT_EQ(heard.ids, std::vector<std::string>{"Swimmer_7"});
+}
 
 TEST_F(Eating, ABoatEatsASwimmerOnceHoweverManyCollidersTouch) {
     StartGame();

@@ -155,4 +155,80 @@ TEST_F(AvatarMovement, TheMordaxMusicSwellsAsMordaxComesNear) {
     }
 }
 
+// Over a slow link the guest runs its unconfirmed commands again at each correction; Mordax speeds up once for each
+// command all the same, so the guest's speed and place stay those of the host.
+TEST_F(AvatarMovement, AReplayedCommandKeepsTheSpeedOfItsFirstRun) {
+    network.conditions.delay = 0.05; // 100 ms there and back.
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    PlayerBehavior& onHost = Swimming(entity, 40);
+    PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    entity.StateAs<PlayerState>().PlayerInfo.IsShark = true;
+    entity.StateAs<PlayerState>().CanMove = true;
+    ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove && onGuest.State().PlayerInfo.IsShark; }));
+    onGuest.movControls.newMovDir = onGuest.Object().Forward();
+    RunFor(0.8);
+    EXPECT_LT(onGuest.movControls.currSpeed, 70); // Not yet at the top, where both would stop adding.
+    EXPECT_NEAR(onGuest.movControls.currSpeed, onHost.movControls.currSpeed, 4);
+    RunFor(0.2);
+    EXPECT_LT(Distance(onGuest.Object().Position(), onHost.Object().Position()), 8);
+}
+
+// A dash asked for while the avatar may not move does nothing on any device, nor does a second while one runs.
+TEST_F(AvatarMovement, NoDashWhileItMayNotMoveNorASecondWhileOneRuns) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& entity = GuestAvatar();
+    PlayerBehavior& onHost = Swimming(entity, 40);
+    PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    PlayerState& state = entity.StateAs<PlayerState>();
+    state.PlayerInfo.IsShark = true;
+    Step(6);
+    onGuest.StartBoostMordax(); // May not move yet.
+    Step(6);
+    EXPECT_FALSE(onHost.isBoosting || onGuest.isBoosting);
+
+    state.CanMove = true;
+    ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove.Get(); }));
+    onGuest.StartBoostMordax();
+    ASSERT_TRUE(RunUntil([&] { return onHost.isBoosting; }, 0.3));
+    const float dashing = onHost.movControls.currSpeed;
+    BoostMordaxEvent::Create(Handle<NetEntity>(*CopyOn(Guest(), entity))).Send(); // A second one while it runs.
+    Step(6);
+    EXPECT_EQ(onHost.movControls.currSpeed, dashing);
+}
+
+// At 100 ms there and back a guest steering its own boat or Mordax through turns is put right by little: each frame's
+// step is compared with the step that its own prediction makes, a difference that also holds the rounding of ticks
+// against frames, so it overstates the corrections.
+TEST_F(AvatarMovement, AtAHundredMillisecondsTheGuestsOwnAvatarIsSeldomCorrected) {
+    network.conditions.delay = 0.05;
+    network.conditions.jitter = 0.01;
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    for (const bool isShark : {false, true}) {
+        SCOPED_TRACE(isShark ? "Mordax" : "boat");
+        NetEntity& entity = GuestAvatar();
+        Swimming(entity, 40);
+        PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+        entity.StateAs<PlayerState>().PlayerInfo.IsShark = isShark;
+        entity.StateAs<PlayerState>().CanMove = true;
+        ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove.Get(); }));
+        std::vector<float> corrections;
+        for (int frame = 0; frame < 600; ++frame) {
+            // A new heading every second, now and then a sharp one.
+            const int second = frame / 60;
+            const float angle = static_cast<float>(second) * (second % 3 == 0 ? 2.5f : 0.6f);
+            onGuest.movControls.newMovDir = {std::sin(angle), 0, std::cos(angle)};
+            const Vec3 before = onGuest.Object().Position();
+            const Vec3 expected = onGuest.Object().Forward() * onGuest.movControls.currSpeed * Time::Delta();
+            Step();
+            const float off = Distance(onGuest.Object().Position() - before, expected);
+            if (off > 0.01f)
+                corrections.push_back(off);
+        }
+        std::ranges::sort(corrections);
+        if (!corrections.empty())
+            EXPECT_LT(corrections[corrections.size() * 95 / 100], 2) << corrections.size() << " corrections";
+    }
+}
+
 } // namespace

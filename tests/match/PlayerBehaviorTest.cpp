@@ -61,7 +61,25 @@ TEST_P(NicknameExchange, AGuestsNicknameReachesItsScoreRowOnTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredOrNot, NicknameExchange,
-                         testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"}));
+                         testing::Values(Announcement{"Reef", "Reef"}, Announcement{"", "Player_2"},
+                                         // Cut to 48 bytes, not inside the two bytes of the accented letter.
+                                         Announcement{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xc3\xa9zz",
+                                                      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}));
+
+// A guest names its own avatar only: a name that it sends for another is ignored by the host.
+TEST_F(AvatarSetUp, AGuestCannotNameAnotherAvatar) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    GameState& game = StartGame();
+    NetEntity& bot = Seat(2);
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(Guest(), bot) != nullptr; }));
+    auto& forged = Guest().CreateEvent<SendNicknameEvent>(CopyOn(Guest(), bot), EventTargets::Everyone);
+    forged.PlayerNickname = "Forged";
+    forged.Send();
+    Step(10);
+    EXPECT_TRUE(game.PlayerScores[2].PlayerNickname.Get().empty());
+    EXPECT_TRUE(bot.StateAs<PlayerState>().PlayerInfo.PlayerNickname.Get().empty());
+    EXPECT_TRUE(Host().IsRunning() && Host().Clients().size() == 1); // Ignored, not punished: it may have been late.
+}
 
 TEST_F(AvatarSetUp, OnlyTheDeviceThatSteersAnAvatarWiresItsControls) {
     ASSERT_NO_FATAL_FAILURE(Open(1));

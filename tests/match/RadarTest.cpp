@@ -212,7 +212,13 @@ TEST_F(Guns, EveryDeviceFiresTheHeavyShotOfTheGunThatItsSenderSteers) {
     forged.Send();
     RunFor(0.5);
     EXPECT_TRUE(NewShots().empty());
+    // Nor does a boat that may not move yet.
+    guestBoat.HeavyShot();
+    RunFor(0.5);
+    EXPECT_TRUE(NewShots().empty());
 
+    entity.StateAs<PlayerState>().CanMove = true;
+    ASSERT_TRUE(RunUntil([&] { return guestBoat.State().CanMove.Get(); }));
     guestBoat.HeavyShot();
     RunFor(0.5);
     std::vector<const NetEntity*> owners;

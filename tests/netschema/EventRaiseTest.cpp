@@ -122,15 +122,16 @@ TEST_F(MatchRoom, EntityEventsCheckTheEntityThenWhoRaisesThem) {
     EXPECT_EQ(Outcome([&] { HeavyShotEvent::Raise(&botCopy, EventTargets::Everyone); }), notController(botCopy));
     EXPECT_EQ(Outcome([&] { BoostMordaxEvent::Create(&ownCopy); }), "");
     EXPECT_EQ(Outcome([&] { SendNicknameEvent::Create(&botCopy); }), "");
-    EXPECT_EQ(Outcome([&] { UpdateActionPoints::Create(&botCopy, EventTargets::OnlyController); }), "");
+    // Only the host, which scores, fills a bar.
+    EXPECT_EQ(Outcome([&] { UpdateActionPoints::Create(&ownCopy, EventTargets::OnlyController); }), notOwner(ownCopy));
     // The host owns everything, and steers only what no guest does.
     EXPECT_EQ(Outcome([&] { GameEndEvent::Create(&avatar); }), "");
     EXPECT_EQ(Outcome([&] { BoostMordaxEvent::Create(&avatar); }), notController(avatar));
     EXPECT_EQ(Outcome([&] { Matchmaking_ServerLaunchedGame::Create(&botCopy); }), "");
 
-    UpdateActionPoints& points = UpdateActionPoints::Create(&ownCopy, EventTargets::OnlyController);
+    UpdateActionPoints& points = UpdateActionPoints::Create(&avatar, EventTargets::OnlyController);
     EXPECT_EQ(points.targets, EventTargets::OnlyController);
-    EXPECT_EQ(points.entity.Get(), &ownCopy);
+    EXPECT_EQ(points.entity.Get(), &avatar);
     EXPECT_EQ(points.reliability, Reliability::Unreliable);
     EXPECT_EQ(GameEndEvent::Create(&avatar).targets, EventTargets::Everyone);
 }

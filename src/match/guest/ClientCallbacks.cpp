@@ -4,6 +4,7 @@
 #include "flow/launcher/Match.h"
 #include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
+#include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
 #include "match/SceneReferences.h"
@@ -11,11 +12,13 @@
 #include "match/pickups/PickUpContainerConfig.h"
 #include "match/pickups/PickUpID.h"
 #include "netschema/ConnectionTokens.h"
+#include "netschema/SharkState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/replication/Connection.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/replication/Session.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "ui/match/FollowCam.h"
 #include "ui/match/hud/UIGuidingArrow.h"
 
@@ -86,6 +89,9 @@ void ClientCallbacks::ControlOfEntityGained(NetEntity& entity) {
         if (joystick)
             joystick->JoyStickMoved.Add(avatar, &PlayerBehavior::OnJoystickMoved);
     }
+    // The host's level-ups change the own Mordax's speed; the guest follows them to predict alike.
+    if (GameLogic::gameData)
+        GameLogic::gameData->SharkLevelAction.Add(avatar, &PlayerBehavior::FollowMordaxLevel);
     match = Scenes::Find<Match>();
     Dress(entity, *avatar);
     // The host counts this guest as loaded; control of its avatar comes once.
@@ -94,6 +100,14 @@ void ClientCallbacks::ControlOfEntityGained(NetEntity& entity) {
 
 void ClientCallbacks::EntityReceived(NetEntity& entity) {
     Log::Message("<color=blue>Recived Entity</color>");
+    // The pointer shows the opening shark until the first Mordax, as the host's does.
+    if (dynamic_cast<const SharkState*>(&entity.State())) {
+        SceneReferences* refs = GameLogic::sceneRefs.Get();
+        if (!sharkPointer && refs)
+            sharkPointer = refs->offScreenPointer;
+        if (sharkPointer)
+            sharkPointer->SetTarget(entity.Object());
+    }
     PlayerBehavior* avatar = GameLogic::FindPlayer(&entity);
     // The game state, the opening shark and the bonus boat wear nothing, and the own avatar dressed with its control.
     if (!avatar || avatar == localPlayer.Get())
@@ -103,6 +117,11 @@ void ClientCallbacks::EntityReceived(NetEntity& entity) {
 }
 
 void ClientCallbacks::OnDisconnectedFromServer() {
+    // A host that leaves once the match is over has nothing more to send.
+    if (isEnding) {
+        Finish();
+        return;
+    }
     Matchmaking* matchmaking = Service::GetMatchmaking();
     // A loss before the match began is the session manager's own business.
     if (!matchmaking || !matchmaking->isPlaying) {
@@ -146,14 +165,20 @@ void ClientCallbacks::OnEvent(ServerDisablePlayer& event) {
     Log::Message("Event: " + event.ToString());
     Log::Message("Entity to disable: " + (knockedOut ? knockedOut->ToString() : std::string("none")));
     Log::Message("Raised by: " + (raisedBy ? raisedBy->Path() : std::string("this device")));
-    // The host alone marks the avatar disabled and slows it.
-    GameLogic::DisablePlayer(event, false, tuning, *this);
+    // The host alone marks the avatar disabled; the speed is set alike here so that the guest predicts as the host
+    // moves it.
+    if (PlayerBehavior* avatar = GameLogic::DisablePlayer(event, false, tuning, *this))
+        avatar->UseKnockedOutSpeed(tuning);
 }
 
 void ClientCallbacks::OnEvent(ServerSharkSelection& event) {
     PlayerBehavior* avatar = GameLogic::SwitchToMordax(event, *this);
-    if (avatar)
+    if (avatar) {
         Start(GameLogic::TurnOnTrail(*avatar, event.Size));
+        // The host's speed, so that the guest's own Mordax predicts where the host moves it.
+        if (config)
+            avatar->UseMordaxSpeed(config->gameData.Match);
+    }
     NetEntity* mordax = event.EntityToTransform.Get();
     if (!mordax)
         return;
@@ -165,7 +190,33 @@ void ClientCallbacks::OnEvent(ServerSharkSelection& event) {
 }
 
 void ClientCallbacks::OnEvent(GameEndEvent&) {
-    // The host sent every avatar's experience before this, so the guest's own has arrived by now.
+    if (isEnding)
+        return;
+    isEnding = true;
+    // The host sends the own avatar's result and experience before its end, on the same ordered stream, so they are
+    // normally in by now; should they still be on their way, the networking stays up a little for them.
+    if (HasOwnResult())
+        Finish();
+    else
+        Start(FinishWhenResultIsIn());
+}
+
+bool ClientCallbacks::HasOwnResult() const {
+    const PlayerBehavior* own = localPlayer.Get();
+    return !own || (own->hasResult && own->tookExperience);
+}
+
+Routine ClientCallbacks::FinishWhenResultIsIn() {
+    const double giveUpAt = Time::RealNow() + resultWaitSeconds;
+    while (!hasFinished && !HasOwnResult() && Time::RealNow() < giveUpAt && SessionOf(*this).IsRunning())
+        co_await NextFrame();
+    Finish();
+}
+
+void ClientCallbacks::Finish() {
+    if (hasFinished)
+        return;
+    hasFinished = true;
     if (Matchmaking* matchmaking = Service::GetMatchmaking())
         matchmaking->KillMatchmaking();
     else

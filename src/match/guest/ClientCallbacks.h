@@ -3,6 +3,7 @@
 #include "flow/config/GameConfig.h"
 #include "netschema/GlobalEventListener.h"
 #include "platform/events/Event.h"
+#include "platform/scene/Routine.h"
 
 #include <memory>
 
@@ -46,7 +47,15 @@ public:
     void OnEvent(GameEndEvent& event) override;
     void OnEvent(Matchmaking_ServerBeganMatch& event) override;
 
+    static constexpr double resultWaitSeconds = 5; // How long the end waits for the own result and experience.
+
 private:
+    // The own avatar has its result and its experience, or there is none to wait for.
+    bool HasOwnResult() const;
+    Routine FinishWhenResultIsIn();
+    // Stops this guest's networking and offers Continue, once.
+    void Finish();
+    bool isEnding = false, hasFinished = false;
     // Dresses an avatar in the skins that its entity's loadout names, the defaults without one.
     void Dress(NetEntity& entity, PlayerBehavior& avatar);
     Handle<Matchmaking> subscribedTo; // Whose DisconnectedFromServer this listens to.

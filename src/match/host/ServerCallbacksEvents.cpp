@@ -22,12 +22,6 @@ void Play(AudioSource* source) {
         source->Play();
 }
 
-// The avatar's speed as a boat of its level, or as Mordax of the record's level, on both of its speeds.
-void SetSpeed(PlayerBehavior& avatar, float speed) {
-    avatar.movControls.currSpeed = speed;
-    avatar.movControls.baseSpeed = speed;
-}
-
 } // namespace
 
 void ServerCallbacks::OnEvent(ServerPickedUpEvent& event) {
@@ -44,8 +38,7 @@ void ServerCallbacks::OnEvent(ServerDisablePlayer& event) {
         return;
     PlayerInfo& info = avatar->State().PlayerInfo;
     info.IsDisabled = true;
-    // The empty boat paddles a little faster than the boat it lost.
-    SetSpeed(*avatar, config->gameData.Match.boat.SpeedAt(info.BoatLevel) * 1.25f);
+    avatar->UseKnockedOutSpeed(config->gameData.Match);
     if (avatar->radar)
         avatar->radar->SetEnabled(false);
 }
@@ -64,7 +57,7 @@ void ServerCallbacks::OnEvent(ServerSharkSelection& event) {
     GameState* state = GameLogic::MatchState();
     if (!state)
         return;
-    SetSpeed(*avatar, config->gameData.Match.shark.SpeedAt(state->SharkData.SharkLevel));
+    avatar->UseMordaxSpeed(config->gameData.Match);
     state->SharkData.CurrentHealth = GameLogic::gameData->growingData.SharkGrowth()
                                          .at(static_cast<size_t>(state->SharkData.SharkLevel.Get()))
                                          .Health();
@@ -110,9 +103,18 @@ void ServerCallbacks::ControlOfEntityGained(NetEntity& entity) {
         GameLogic::gameData->myPlayer = entity;
 }
 
-void ServerCallbacks::Disconnected(Connection&) {
-    // The matchmaking's guest-left event turns the avatar into a bot (OnPlayerDisconnected).
+void ServerCallbacks::Disconnected(Connection& connection) {
     Log::Message("We have to do something here");
+    // The host's own end takes every connection with it, and the match with them.
+    if (Net().IsShuttingDown() || !Net().IsRunning())
+        return;
+    // A guest whose game quit or went silent never says goodbye; an avatar in play goes on as a bot all the same (the
+    // matchmaking's word, when it comes as well, only restarts the bot). Before the countdown ends and once the clock
+    // has run out, the avatar may not move, and no bot is started here.
+    const std::shared_ptr<PlayerObject> record = PlayerObjectRegistry::GetPlayer(&connection);
+    const PlayerBehavior* avatar = record ? GameLogic::FindPlayer(record->character.Get()) : nullptr;
+    if (avatar && avatar->State().CanMove)
+        OnPlayerDisconnected(connection, {});
 }
 
 void ServerCallbacks::OnPlayerDisconnected(Connection& connection, const std::string&) {

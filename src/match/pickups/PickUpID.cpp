@@ -8,19 +8,14 @@ const std::string& PickUpID::Id() const {
     return id ? *id : none;
 }
 
+void PickUpID::SetId(std::string newId) {
+    id = std::move(newId);
+    GameLogic::pickUpsInScene->try_emplace(*id, *this);
+}
+
 void PickUpID::OnWake() {
     // A pickup outlives the wreck or dropper it came from.
     Object().SetParent(nullptr);
     if (!presetId.empty())
-        id = presetId;
-}
-
-void PickUpID::OnStart() {
-    Start(Register());
-}
-
-Routine PickUpID::Register() {
-    while (!id)
-        co_await NextFrame();
-    GameLogic::pickUpsInScene->try_emplace(*id, *this);
+        SetId(presetId);
 }

@@ -23,7 +23,8 @@ struct SpawnZoneInfo {
 };
 
 // The identity and spawn data of a networked pickup, on the root of its template. It stands at the scene root, and
-// once its id is set it registers itself in GameLogic::pickUpsInScene, unless another pickup holds that id already.
+// as soon as its id is set it registers itself in GameLogic::pickUpsInScene, unless another pickup holds that id
+// already.
 class PickUpID : public Component {
 public:
     AchievementId target = AchievementId::None; // Carried with the template; nothing reads it.
@@ -35,15 +36,14 @@ public:
 
     // Empty until it is set.
     const std::string& Id() const;
-    // Stores the id alone; the registration follows when the pickup starts, or on the next frame.
-    void SetId(std::string newId) { id = std::move(newId); }
+    bool HasId() const { return id.has_value(); }
+    // Stores the id and registers the pickup under it at once, so that the host's word that it was eaten, which may
+    // come in the same frame, finds it.
+    void SetId(std::string newId);
 
     void OnWake() override;
-    void OnStart() override;
 
 private:
-    Routine Register();
-
     // "Swimmer_" and a counter, a wreck's "PickUp_" ids, or the preset id. An empty id is an id; none is not.
     std::optional<std::string> id;
 };

@@ -5,12 +5,14 @@
 #include "match/AvatarRoom.h"
 #include "match/PlayerBehavior.h"
 #include "match/bonusboat/BonusBoatBehavior.h"
+#include "match/bonusboat/WaypointsNode.h"
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "match/pickups/PickUpID.h"
 #include "mordaxmode/actors/ArcSpawner.h"
 #include "netschema/NetTemplateIds.h"
 #include "platform/animation/Constraints.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/replication/TemplatePool.h"
 #include "platform/widgets/Slider.h"
@@ -254,6 +256,36 @@ TEST_F(MatchEntitiesInARoom, EachStartsOnTheHostAndOnAGuest) {
     EXPECT_TRUE(Guest().FindEntity(shark.NetId())->Object().IsActive());
     EXPECT_THAT(Errors(Host()), testing::IsEmpty());
     EXPECT_THAT(Errors(Guest()), testing::IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// With the game's own models, a guest sees the bonus boat cruise with the host's, and the opening shark leave once the
+// host has ended it.
+TEST_F(MatchEntitiesInARoom, AGuestSeesTheBonusBoatCruiseAndTheOpeningSharkLeave) {
+    Open(1);
+    NetEntity& bonus = Host().Instantiate(NetTemplateIds::BonusBoat);
+    SceneObject& node = SceneObject::Create("node");
+    node.SetPosition({0, 0, 500});
+    node.Add<WaypointsNode>().col = node.Add<SphereCollider>();
+    bonus.Object().Get<BonusBoatBehavior>().GetClosestWaypoint({node});
+    bonus.Object().SetPosition({100, 0, 0}); // Where the host places it, after the waypoints.
+    NetEntity& shark = Host().Instantiate(NetTemplateIds::SharkTarget);
+    shark.Object().Get<SharkTargetBehavior>().SetScenario(SharkScenario::NormalPlay);
+    ASSERT_TRUE(RunUntil([&] { return Guest().FindEntity(shark.NetId()) && Guest().FindEntity(bonus.NetId()); }));
+    RunFor(2);
+
+    const Vec3 cruised = bonus.Object().Position();
+    EXPECT_GT(Distance(cruised, {100, 0, 0}), 20);
+    // A little behind, as copies that nobody steers show the host's last places.
+    const Vec3 seen = Guest().FindEntity(bonus.NetId())->Object().Position();
+    EXPECT_GT(Distance(seen, {100, 0, 0}), Distance(cruised, {100, 0, 0}) * 0.75f);
+    EXPECT_LT(Distance(seen, cruised), 15);
+
+    shark.StateAs<SharkState>().Health = 0; // As the last counted hit leaves it.
+    EXPECT_TRUE(RunUntil([&] { return !Guest().FindEntity(shark.NetId())->Object().IsActive(); }, 3));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "match/AvatarRoom.h"
 #include "match/SceneReferences.h"
 #include "meta/account/Account.h"
+#include "meta/progress/Progress.h"
 #include "platform/data/DataFile.h"
+#include "ui/match/hud/UIGuidingArrow.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +68,10 @@ protected:
         auto& refs = menu.AddChild("SceneReferences").Add<SceneReferences>();
         auto config = std::make_shared<GameConfig>();
         config->gameData.Match.matchTime = 1;
+        config->gameData.Match.shark = {
+            .baseHealth = 100, .healthIncreasePerLevel = 50, .baseSpeed = 48, .speedIncreasePerLevel = 3};
+        config->gameData.Match.boat.baseSpeed = 45;
+        config->gameData.Match.boat.speedIncreasePerLevel = 2;
         match = &menu.AddChild("Match").AddWith<Match>([&](Match& made) {
             made.ui = *ui;
             made.gameConfig = config;
@@ -101,7 +107,36 @@ protected:
         return boats;
     }
 
+    // The guest in the room with its own avatar, dressed and in control, and its progress kept.
+    NetEntity& JoinWithAvatar() {
+        const std::string code = hosting->HostPrivateGame(GameMode::PrivateClassic);
+        Step(3);
+        joining->JoinPrivateGame(GameMode::PrivateClassic, code);
+        EXPECT_TRUE(RunUntil([&] { return guest.IsConnected(); }, 30));
+        match->LaunchGame();
+        client = Scenes::Find<ClientCallbacks>();
+        data = &host.Instantiate(NetTemplateIds::GameData);
+        PlayerLoadoutToken own;
+        own.pName = "Guest";
+        NetEntity& avatar = Seat(0, &own);
+        avatar.AssignControl(*host.Clients().front());
+        EXPECT_TRUE(RunUntil([&] { return client && client->localPlayer; }));
+        SceneObject& services = SceneObject::Create("Services");
+        Service::SetProgress(services.Add<Progress>());
+        Service::GetProgress()->InitializeGameData();
+        return avatar;
+    }
+
+    static int Experience() { return Service::GetProgress()->Experience.Value(); }
+
+    static void Award(NetEntity& avatar, int32_t experience) {
+        GiveExperienceEvent& award = GiveExperienceEvent::Create(Handle<NetEntity>(avatar));
+        award.Experience = experience;
+        award.Send();
+    }
+
     Session host, guest;
+    ClientCallbacks* client = nullptr;
     Matchmaking* hosting = nullptr;
     Matchmaking* joining = nullptr;
     SkinsConfig skins;
@@ -184,4 +219,82 @@ TEST_F(GuestMatch, AHostLostDuringPlayLeavesForTheMenu) {
     host.Shutdown();
     ASSERT_TRUE(RunUntil([&] { return dialog.IsActiveSelf(); }, 15));
     EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Menu"; }, 5));
+}
+
+// The guest takes one award a match, and never more than first place pays.
+TEST_F(GuestMatch, AGuestTakesOneAwardOfAtMostFirstPlace) {
+    NetEntity& avatar = JoinWithAvatar();
+    const int before = Experience();
+    Award(avatar, 1'000'000);
+    Award(avatar, 70);
+    Step(10);
+    EXPECT_EQ(Experience() - before, 80);
+}
+
+// An end that overtakes the guest's result and experience waits for them before the networking stops.
+TEST_F(GuestMatch, AGuestStopsOnlyOnceItsResultAndExperienceAreIn) {
+    NetEntity& avatar = JoinWithAvatar();
+    const int before = Experience();
+    GameEndEvent::Create(host).Send();
+    Step(10);
+    EXPECT_TRUE(guest.IsRunning());
+    EXPECT_EQ(ui->continues, 0);
+
+    GameEndEvent& result = GameEndEvent::Create(Handle<NetEntity>(avatar));
+    result.WinnerName = "Player_2";
+    result.Send();
+    Award(avatar, 60);
+    ASSERT_TRUE(RunUntil([&] { return ui->continues > 0; }, 5));
+    EXPECT_EQ(Experience() - before, 60);
+    EXPECT_FALSE(guest.IsRunning());
+    Step(3);
+    EXPECT_EQ(ui->continues, 1);
+}
+
+// A host that never sends them does not keep the guest waiting for ever.
+TEST_F(GuestMatch, AGuestStopsAnywayWhenItsResultNeverComes) {
+    JoinWithAvatar();
+    GameEndEvent::Create(host).Send();
+    ASSERT_TRUE(RunUntil([&] { return ui->continues > 0; }, ClientCallbacks::resultWaitSeconds + 2));
+    EXPECT_FALSE(guest.IsRunning());
+}
+
+// The opening shark comes to the guest like any entity; its pointer shows it, as the host's does.
+TEST_F(GuestMatch, TheGuestsPointerFindsTheOpeningShark) {
+    SceneObject& holder = SceneObject::Create("Pointer");
+    holder.SetActive(false); // Its drawing is no part of this.
+    auto& pointer = holder.Add<UIGuidingArrow>();
+    GameLogic::sceneRefs->offScreenPointer = pointer;
+    JoinWithAvatar();
+    NetEntity& shark = host.Instantiate(NetTemplateIds::SharkTarget);
+    ASSERT_TRUE(RunUntil([&] { return CopyOn(guest, shark) != nullptr; }));
+    EXPECT_EQ(pointer.target.Get(), &CopyOn(guest, shark)->Object());
+}
+
+// The guest predicts its own avatar, so it moves it at the host's speeds: as the new Mordax, at each Mordax level, and
+// as a knocked-out boat.
+TEST_F(GuestMatch, TheGuestsOwnAvatarTakesTheHostsSpeeds) {
+    NetEntity& avatar = JoinWithAvatar();
+    PlayerBehavior& own = *client->localPlayer;
+    own.gameConfig = *match->gameConfig;
+    const auto speedIs = [&](float speed) {
+        return RunUntil([&] { return own.movControls.currSpeed == speed && own.movControls.baseSpeed == speed; });
+    };
+    GameState& game = data->StateAs<GameState>();
+    game.SharkData.SharkLevel = 2;
+    avatar.StateAs<PlayerState>().PlayerInfo.IsShark = true;
+    ServerSharkSelection& chosen = ServerSharkSelection::Create(host);
+    chosen.EntityToTransform = &avatar;
+    chosen.Size = 1;
+    chosen.Send();
+    EXPECT_TRUE(speedIs(48 + 3 * 2));
+    game.SharkData.SharkLevel = 3;
+    EXPECT_TRUE(speedIs(48 + 3 * 3));
+
+    avatar.StateAs<PlayerState>().PlayerInfo.IsShark = false;
+    avatar.StateAs<PlayerState>().PlayerInfo.BoatLevel = 1;
+    ServerDisablePlayer& knockedOut = ServerDisablePlayer::Create(host);
+    knockedOut.EntityToDisable = &avatar;
+    knockedOut.Send();
+    EXPECT_TRUE(speedIs((45 + 2) * 1.25f));
 }

@@ -449,3 +449,29 @@ TEST_F(HostRoom, TheEndOfTheClockFinishesTheMatchOnce) {
 }
 
 } // namespace
+
+// The real road: a guest whose game closes, or whose device goes silent, leaves a bot that steers on; once the clock
+// has run out, nobody is left to steer.
+TEST_F(HostRoom, AGuestThatQuitsOrGoesSilentInPlayBecomesABot) {
+    struct Case {
+        const char* name;
+        bool silent, inPlay;
+    };
+    for (const Case& leaving : {Case{"quits", false, true}, Case{"silent", true, true}, Case{"after", false, false}}) {
+        SCOPED_TRACE(leaving.name);
+        Fresh();
+        Launch(GameMode::PrivateClassic, 1);
+        PlayerBehavior& avatar = *Avatars()[1];
+        avatar.State().CanMove = leaving.inPlay; // As the countdown's end and the clock's leave it.
+        State().GameStartCountDown = 0;
+        SetClock(leaving.inPlay ? 60 : 0);
+        if (leaving.silent)
+            network.conditions.loss = 1;
+        else
+            Guest().Shutdown();
+        ASSERT_TRUE(RunUntil([&] { return !avatar.Entity().IsControlled(); }, Session::silenceLimit + 5));
+        Step(2);
+        EXPECT_EQ(avatar.botMovement.IsRunning(), leaving.inPlay);
+        network.conditions.loss = 0;
+    }
+}

@@ -108,4 +108,20 @@ TEST_F(PickUpsTest, APickupRegistersUnderItsIdOnceItHasOne) {
     EXPECT_EQ(GameLogic::pickUpsInScene->size(), 3u);
 }
 
+// The host's word that a pickup is gone may come in the very frame that made it; one already gone here loses its key.
+TEST_F(PickUpsTest, APickupRegistersTheMomentItsIdIsSet) {
+    Handle<SceneObject> swimmer = &SceneObject::Create("Swimmer");
+    swimmer->Add<PickUpID>().SetId("Swimmer_1");
+    GameLogic::RemovePickUp("Swimmer_1");
+    Step(1);
+    EXPECT_FALSE(swimmer);
+
+    auto& eaten = SceneObject::Create("Eaten").Add<PickUpID>();
+    eaten.SetId("Swimmer_2");
+    Destroy(Handle<SceneObject>(eaten.Object()));
+    Step(1);
+    GameLogic::RemovePickUp("Swimmer_2");
+    EXPECT_TRUE(GameLogic::pickUpsInScene->empty());
+}
+
 } // namespace
