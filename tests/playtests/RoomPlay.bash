@@ -32,11 +32,12 @@ until visible hostButton within 5
 SCRIPT
 }
 
-# Plays the script on standard input as NAME, printing to $work/NAME.out.
+# Plays the script on standard input as NAME, printing to $work/NAME.out. Only at the end of a pipeline: it takes the
+# place of the pipeline's subshell, so that the process that $! names, and a kill reaches, is the game itself.
 play() { # NAME [OPTION]...
     local name=$1
     shift
-    "$build/mordax-playtest" --realtime --data "$work/$name" "$@" - >"$work/$name.out" 2>&1
+    exec "$build/mordax-playtest" --realtime --data "$work/$name" "$@" - >"$work/$name.out" 2>&1
 }
 
 # Waits for a KEY=VALUE line in NAME's printout, and gives VALUE.
