@@ -8,37 +8,6 @@ build=$1
 source "$(dirname "$0")/RoomPlay.bash"
 start_relay
 
-# Hosts a room and prints its code; prints its nickname once a guest is in, starts the match if asked to, and then
-# plays on from standard input.
-host_script() { # START(yes|no)
-    lobby
-    cat <<'SCRIPT'
-store Nickname text Host
-tap hostButton
-until text statusLabel contains "Waiting for friends" within 20
-print text codeLabel
-until enabled startMatchButton within 90
-print stored Nickname
-SCRIPT
-    [[ $1 == yes ]] && echo "tap startMatchButton"
-    cat
-}
-
-# Joins the room of CODE, prints its nickname once it waits for the host, and then plays on from standard input.
-guest_script() { # CODE [NICKNAME]
-    lobby
-    cat <<SCRIPT
-store Nickname text ${2:-Guest}
-tap joinButton
-until visible codeField within 5
-type codeField $1
-tap joinRoomButton
-until text statusLabel contains "Waiting for the host" within 30
-print stored Nickname
-SCRIPT
-    cat
-}
-
 # The lobby works again: a room of one's own opens, and closes.
 HOSTS_AGAIN='
 until visible hostButton within 30
@@ -46,19 +15,6 @@ tap hostButton
 until text statusLabel contains "Waiting for friends" within 20
 tap hostRoomWindow/panel/closeButton
 until hidden startMatchButton within 5'
-
-# Starts the host NAME on the relay with the rest of its script, and sets $host_pid and $code.
-open_room() { # NAME START [SCRIPT]
-    printf '%s\n' "${3:-wait 300}" | host_script "$2" | play "$1" --set "relay=127.0.0.1:$port" &
-    host_pid=$!
-    code=$(printed "$1" codeLabel)
-}
-
-# Starts the guest NAME on the room of $code with the rest of its script, and sets $guest_pid.
-join_room() { # NAME SCRIPT [NICKNAME]
-    printf '%s\n' "$2" | guest_script "$code" "${3:-}" | play "$1" --set "relay=127.0.0.1:$port" &
-    guest_pid=$!
-}
 
 # Killed before the launch: the lobby's message, and the join window gone.
 open_room early no
