@@ -66,6 +66,10 @@ public:
     // The start boost that a rewarded video pays for; effective on the owner.
     virtual void Boost(GameMode mode);
     bool IsGameOver() const { return Entity().IsAttached() && State().GameTime <= 0; }
+    // Between the countdown's end and the clock's: while avatars play.
+    bool IsClockRunning() const {
+        return Entity().IsAttached() && State().GameStartCountDown <= 0 && State().GameTime > 0;
+    }
     // Refreshes the leaderboard from the score slots and gives it sorted for both boards: highest score first, equal
     // scores in seat order. Rows are told apart by PlayerName, since nicknames may be empty or shared: the final
     // board marks this device's own row by it, and each scoreboard Entry carries it as its seatName.

@@ -67,6 +67,7 @@ LobbyLinks MenuLinks(Match& match) {
         .joinPrivateGame = [](GameMode mode, const std::string& code) { Current().JoinPrivateGame(mode, code); },
         .markStarted = [] { Current().didStart = true; },
         .waitUntilAllGuestsAreReady = [] { Current().WaitUntilAllGuestsAreReady(); },
+        .restartGame = [] { Current().RestartGame(); },
         .subscribe = [](SessionSignal signal, Action action) { SignalOf(Current(), signal).Add(std::move(action)); },
         .unsubscribe = [](SessionSignal signal, const Action& action) { SignalOf(Current(), signal).Remove(action); },
         .subscribeStatus = [](Handler<const std::string&> handler) { Current().StatusUpdated.Add(std::move(handler)); },

@@ -44,6 +44,8 @@
 #include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/ExperienceView.h"
 #include "ui/lobby/GameModeSelection.h"
+#include "ui/lobby/HostRoomView.h"
+#include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbySwimmer.h"
 #include "ui/lobby/LobbyView.h"
 #include "ui/lobby/SettingsPanel.h"
@@ -147,6 +149,9 @@ void BuildMenuScene(Scene& scene) {
     AddSoundOnWake(canvas, Sound::LobbyMusic);
     lobby.sharkPointsPanel = AddLobbyScreen(canvas, view, selection);
     const LobbyMenu menu = AddLobbyMenu(canvas);
+    // The room windows stand over the side menus, which would otherwise cover their close buttons on a tall screen.
+    for (SceneObject* window : {&view.hostRoomWindow->Object(), &view.joinRoomWindow->Object()})
+        window->SetSiblingIndex(canvas.ChildCount());
     // Under the windows, so that a window opened from a lifted button stands above the walkthrough.
     const Handle<OnboardingManager> walkthrough = AddLobbyWalkthrough(canvas, view, menu);
     view.reactiveOnboarding = AddUpgradesTip(canvas, menu);

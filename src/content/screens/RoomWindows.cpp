@@ -58,7 +58,7 @@ JoinRoomView& AddJoinRoomWindow(SceneObject& parent) {
 
     AddLabel(body, "codeHeading", ScriptLocalization::LocalMultiplayer::Txt_ServerCode(), {0, 80}, mainTheme.labelSize)
         .color = mainTheme.mutedText;
-    TextField& code = AddTextField(body, "codeField", "0000", JoinRoomView::codeLength, {520, 0});
+    TextField& code = AddTextField(body, "codeField", "0000", JoinRoomView::fieldLength, {520, 0});
     code.isCode = true;
     TextWidget& status = AddLabel(body, "statusLabel", "", {0, 160}, mainTheme.labelSize);
     Button& join = AddMainButton(body, "joinRoomButton", Translate("Lobby/Btn_Join"), Icons::play);

@@ -20,6 +20,7 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/common/ScriptLocalization.h"
 #include "ui/common/ViewTransitionEvents.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/HostRoomView.h"
@@ -354,6 +355,7 @@ void Lobby::CloseJoinRoom() {
 
 void Lobby::OnServerLaunchedGame() {
     Log::Message("!!!!!!!!!! SERVER LAUNCHED GAME !!!!!!!!!!!!!");
+    isGuestMatchLaunched = true;
     MuteEverything();
     links.unsubscribeStatus(Handler<const std::string&>(ui->joinRoomWindow.Get(), &JoinRoomView::OnStatusChanged));
     ui->ShowLoadingScreen();
@@ -373,6 +375,14 @@ void Lobby::OnMatchStarting() {
 }
 
 void Lobby::DisconnectedAction() {
+    // Once the match is launched the lobby has gone and the loading screen is up: only a fresh "Menu" brings it back.
+    if (isGuestMatchLaunched) {
+        if (links.showMessage)
+            links.showMessage(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
+        if (links.restartGame)
+            links.restartGame();
+        return;
+    }
     if (links.showMessage)
         links.showMessage("Server Disconnected. Tap to continue.");
     ui->HideJoinRoomWindow();

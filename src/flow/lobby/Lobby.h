@@ -101,4 +101,6 @@ private:
 
     void MuteEverything();
     void ClearLobbyScene();
+
+    bool isGuestMatchLaunched = false; // Guest: the host launched, and the lobby made way for the match.
 };

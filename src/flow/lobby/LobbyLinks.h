@@ -40,6 +40,8 @@ struct LobbyLinks {
     // From now on the room refuses whoever else asks to join.
     std::function<void()> markStarted;
     std::function<void()> waitUntilAllGuestsAreReady;
+    // Stops everything and loads "Menu" afresh a moment later.
+    std::function<void()> restartGame;
 
     // Subscribers are known by object and method, so a fresh handler of the same pair removes the earlier one.
     std::function<void(SessionSignal, Action)> subscribe;

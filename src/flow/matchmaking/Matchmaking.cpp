@@ -176,13 +176,16 @@ void Matchmaking::ConnectRefused(std::string_view reason) {
     RestartAsSinglePlayer();
 }
 
+// A window that was told the room is being reached, or is open, would otherwise go on saying so.
 void Matchmaking::ConnectFailed(std::string_view reason) {
     Log::Warning(fmt::format("Connection Failed: {}", reason));
+    Report(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
     RestartAsSinglePlayer();
 }
 
 void Matchmaking::SessionConnectFailed(std::string_view reason) {
     Log::Warning(fmt::format("Session Connection Failed as {}: {}", isHosting ? "server" : "client", reason));
+    Report(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
     RestartAsSinglePlayer();
 }
 

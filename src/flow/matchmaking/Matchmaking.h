@@ -24,6 +24,8 @@ public:
 
     static constexpr int MaxPlayers = 8; // The host and at most seven guests.
     static constexpr int QuickSessionPollingAttempts = 5;
+    // How long a host waits for its guests to load before it begins without those still loading.
+    static constexpr double guestLoadSeconds = 30;
 
     std::shared_ptr<const GameConfig> gameConfig; // Handed over by the match launcher before each launch.
     bool isPlaying = false;                       // Guest: the host has begun the match.
@@ -69,7 +71,8 @@ public:
     // Stops the running session, forgets the guests and drops the subscribers of every event but
     // NetworkFinishedShuttingDown. With no session running it keeps everything.
     void KillMatchmaking();
-    // Host: once every guest has loaded, begins the match everywhere and raises AllGuestsLoaded.
+    // Host: once every guest has loaded, or guestLoadSeconds have passed and the late ones are sent away, begins the
+    // match everywhere and raises AllGuestsLoaded.
     void WaitUntilAllGuestsAreReady();
     // The wait itself, for a caller that runs it on the session manager: checks once a frame.
     Routine WaitUntilAllGuestsAreReadyHelper();
@@ -109,6 +112,7 @@ private:
     // The name that a room of this mode is published under, without its code.
     std::string RoomPrefix() const;
     std::string GuestName(const PlayerLoadoutToken& token) const;
+    void DropGuestsStillLoading();
     void SearchRooms(const std::vector<SessionInfo>& sessions);
     Routine LoadMenuAfterRestart();
 

@@ -3,6 +3,7 @@
 #include "core/io/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Random.h"
+#include "platform/scene/Time.h"
 #include "ui/common/ScriptLocalization.h"
 
 #include <fmt/format.h>
@@ -107,10 +108,28 @@ void Matchmaking::WaitUntilAllGuestsAreReady() {
 }
 
 Routine Matchmaking::WaitUntilAllGuestsAreReadyHelper() {
-    co_await Until{[this] { return AllGuestsAreLoaded(); }};
+    // One guest that never loads would otherwise hold every other player on the loading screen for ever.
+    const double giveUpAt = Time::RealNow() + guestLoadSeconds;
+    co_await Until{[this, giveUpAt] { return AllGuestsAreLoaded() || Time::HasReached(Time::RealNow(), giveUpAt); }};
+    DropGuestsStillLoading();
     Matchmaking_ServerBeganMatch::Create(Net()).Send();
     AllGuestsLoaded.Invoke();
     Log::Message("<color=Send out beginMatchMessage</color>>");
+}
+
+void Matchmaking::DropGuestsStillLoading() {
+    std::vector<Handle<Connection>> late;
+    for (const auto& [connection, guest] : guestPlayers)
+        if (!guest.isReadyToStart)
+            late.push_back(connection);
+    for (const Handle<Connection>& connection : late) {
+        if (Connection* guest = connection.Get()) {
+            Log::Warning(
+                fmt::format("{} did not load in time and is sent away", guestPlayers[connection].loadout.pName));
+            Net().Disconnect(*guest); // Tells Disconnected, which takes the guest off the table.
+        }
+        guestPlayers.erase(connection);
+    }
 }
 
 // --- Joining

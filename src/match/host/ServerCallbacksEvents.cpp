@@ -122,6 +122,10 @@ void ServerCallbacks::OnPlayerDisconnected(Connection& connection, const std::st
     if (!record || !record->character)
         return; // Not seated in this match.
     record->character->RevokeControl();
+    // Before the countdown ends, the clock's start sets this avatar going with the other bots; after the clock has
+    // run out, nobody moves again.
+    if (!GameLogic::gameData || !GameLogic::gameData->IsClockRunning())
+        return;
     if (PlayerBehavior* avatar = GameLogic::FindPlayer(record->character.Get()))
         avatar->StartBot();
 }

@@ -3,6 +3,7 @@
 #include "core/io/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextWidget.h"
+#include "ui/common/ScriptLocalization.h"
 #include "ui/common/ViewTransitionEvents.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ void HostRoomView::OnGuestDisconnected(const std::string& deserterName) {
 }
 
 void HostRoomView::OnStatusChanged(const std::string& newStatus) {
+    // A room whose relay is gone has nobody left to start with.
+    if (newStatus.starts_with(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer()))
+        hostButton->interactable = false;
     statusLabel->text = newStatus;
 }
 

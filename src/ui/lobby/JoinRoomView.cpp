@@ -71,7 +71,10 @@ void JoinRoomView::SetInputEnabled(bool enabled) {
 void JoinRoomView::OnStatusChanged(const std::string& newStatus) {
     using namespace ScriptLocalization::LocalMultiplayer;
     const auto startsWith = [&](const std::string& text) { return newStatus.starts_with(text); };
-    if (startsWith(Txt_ServerNotFound()) || startsWith(Txt_LobbyFull()) || startsWith(Txt_LostConnectionToServer()))
+    // Each way a try can end leaves the player free to try again; a refused room too, which would otherwise leave the
+    // window locked until it is closed.
+    if (startsWith(Txt_ServerNotFound()) || startsWith(Txt_LobbyFull()) || startsWith(Txt_LostConnectionToServer()) ||
+        startsWith(Txt_ConnectionRefused()) || startsWith(Txt_InvalidServerCode()))
         SetInputEnabled(true);
     else if (startsWith(Txt_AttemptingToConnectToServer()))
         SetInputEnabled(false);

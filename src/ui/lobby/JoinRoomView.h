@@ -15,6 +15,8 @@ class ViewTransitionEvents;
 class JoinRoomView : public Component {
 public:
     static constexpr size_t codeLength = 4;
+    // The field takes a few characters more than a code has, so that a mistyped code is answered rather than cut.
+    static constexpr size_t fieldLength = 8;
 
     Handle<Button> closeButton, joinButton;
     Handle<TextField> inputField;

@@ -9,6 +9,7 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
+#include "ui/common/ScriptLocalization.h"
 #include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/HostRoomView.h"
@@ -43,6 +44,7 @@ struct FakeSessions {
                 },
             .markStarted = [this] { calls.push_back("markStarted"); },
             .waitUntilAllGuestsAreReady = [this] { calls.push_back("waitForGuests"); },
+            .restartGame = [this] { calls.push_back("restart"); },
             .subscribe = [this](SessionSignal signal,
                                 Action action) { subscribers[signal].push_back(std::move(action)); },
             .unsubscribe =
@@ -292,6 +294,21 @@ TEST_F(LobbyTest, AHostWhoLeavesBeforeTheMatchSendsTheGuestBackWithAFreshSession
     EXPECT_THAT(fake.calls, testing::ElementsAre("message Server Disconnected. Tap to continue.", "kill", "replace"));
     Step(60);
     EXPECT_FALSE(ui->joinRoomWindow->Object().IsActive());
+}
+
+// Between the launch and the start the lobby is gone and the loading screen is up: only a fresh Menu helps.
+TEST_F(LobbyTest, AHostLostWhileTheGuestLoadsRestartsTheMenu) {
+    Build();
+    PickMode(GameMode::PrivateClassic);
+    ui->joinButton->clicked.Invoke();
+    ui->joinRoomWindow->inputField->SetText("4821");
+    ui->joinRoomWindow->joinButton->clicked.Invoke();
+    fake.Raise(SessionSignal::ServerLaunchedGame);
+    fake.calls.clear();
+    fake.Raise(SessionSignal::DisconnectedFromServer);
+    EXPECT_THAT(fake.calls,
+                testing::ElementsAre("message " + ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer(),
+                                     "restart"));
 }
 
 TEST_F(LobbyTest, TheNicknameIsStoredAtTheEndOfEachEditAndShownAtTheNextLobby) {

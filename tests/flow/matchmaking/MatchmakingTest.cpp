@@ -135,6 +135,60 @@ TEST_F(MatchmakingTest, AGuestJoinsByCodeAndTheMatchBeginsOnceItHasLoaded) {
     EXPECT_EQ(host.matchmaking->GuestPlayers().size(), 1u);
 }
 
+// Two guests who see the last free seat at once: the host seats one and refuses the ninth player, who may try again,
+// on the same window, once a seat is free.
+TEST_F(MatchmakingTest, ARoomSeatsEightAndTheOneRefusedCanTryAgain) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+    std::vector<Device*> guests;
+    for (int i = 0; i < Matchmaking::MaxPlayers - 2; ++i) {
+        guests.push_back(&AddDevice());
+        Join(*guests.back(), code);
+    }
+    Device& seventh = AddDevice();
+    Device& ninth = AddDevice();
+    seventh.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
+    ninth.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
+    const auto settled = [](const Device& guest) { return guest.connected > 0 || guest.session->IsSinglePlayer(); };
+    ASSERT_TRUE(RunUntil([&] { return settled(seventh) && settled(ninth); }, 30));
+    ASSERT_EQ(seventh.connected + ninth.connected, 1);
+    Device& refused = seventh.connected ? ninth : seventh;
+    EXPECT_EQ(refused.statuses.back(), Texts::Txt_ConnectionRefused());
+    EXPECT_EQ(host.matchmaking->GuestPlayers().size(), static_cast<size_t>(Matchmaking::MaxPlayers - 1));
+
+    guests.front()->matchmaking->KillMatchmaking();
+    ASSERT_TRUE(RunUntil([&] { return host.left.size() == 1; }, 30));
+    Listen(refused); // As the join window does at its second press.
+    refused.statuses.clear();
+    Join(refused, code);
+    EXPECT_EQ(refused.statuses.back(), Texts::Txt_WaitingForHostToStart()) << "heard once, on the new try";
+    EXPECT_EQ(std::ranges::count(refused.statuses, Texts::Txt_WaitingForHostToStart()), 1);
+}
+
+// A guest that never loads holds the others for 30 s at most; then it is sent away and the match begins.
+TEST_F(MatchmakingTest, TheHostBeginsWithoutAGuestStillLoadingAfterThirtySeconds) {
+    Device& host = AddDevice();
+    const std::string code = HostRoom(host);
+    Device& quick = AddDevice();
+    Join(quick, code);
+    Device& slow = AddDevice();
+    Join(slow, code);
+    ASSERT_TRUE(RunUntil([&] { return host.joined.size() == 2; }));
+
+    host.matchmaking->didStart = true;
+    host.matchmaking->WaitUntilAllGuestsAreReady();
+    Matchmaking_ClientIsLoaded::Create(*quick.session).Send();
+    RunFor(Matchmaking::guestLoadSeconds - 1);
+    EXPECT_EQ(host.allLoaded, 0);
+    EXPECT_TRUE(host.left.empty());
+    RunFor(2);
+    EXPECT_EQ(host.allLoaded, 1);
+    EXPECT_EQ(host.left.size(), 1u);
+    EXPECT_EQ(host.matchmaking->GuestPlayers().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return quick.starting == 1 && slow.disconnected == 1; }));
+    EXPECT_EQ(slow.starting, 0);
+}
+
 TEST_F(MatchmakingTest, TheHostsStartClosesAgainWhenTheLastGuestLeaves) {
     Device& host = AddDevice();
     const std::string code = HostRoom(host);
@@ -212,6 +266,7 @@ TEST_F(MatchmakingTest, ARoomThatCannotOpenFallsBackToPlayingAlone) {
     EXPECT_EQ(second.matchmaking->SelectedConnectionMode(), ConnectionMode::SinglePlayer);
     EXPECT_EQ(second.ready, 0);
     EXPECT_TRUE(Logged("Session Connection Failed as server"));
+    EXPECT_EQ(second.statuses.back(), Texts::Txt_LostConnectionToServer()) << "not the room's last, hopeful, status";
 }
 
 TEST_F(MatchmakingTest, ARestartStopsTheSessionAndLoadsTheMenuAfterThreeSeconds) {

@@ -423,6 +423,7 @@ TEST_F(HostRoom, AGuestWhoLeavesBecomesABot) {
     Connection& guest = *Host().Clients()[0];
     ASSERT_EQ(avatar.Entity().Controller(), &guest);
     avatar.movControls.currSpeed = 45;
+    SetClock(60);
     driver->OnPlayerDisconnected(guest, "guest");
     Step(2);
     EXPECT_FALSE(avatar.Entity().IsControlled());
@@ -431,6 +432,32 @@ TEST_F(HostRoom, AGuestWhoLeavesBecomesABot) {
     EXPECT_EQ(avatar.State().PlayerInfo.PlayerColor.Get(), HostScene::SeatColours()[1]);
     EXPECT_EQ(PlayerObjectRegistry::GetPlayer(&guest)->character.Get(), &avatar.Entity());
     EXPECT_EQ(PlayerObjectRegistry::AllPlayers().size(), 2u);
+}
+
+// Before the countdown has ended the clock's start sets the avatar going with the other bots, and after the clock has
+// run out nothing moves again; a bot started by the leave itself would run twice, or after the end.
+TEST_F(HostRoom, AGuestWhoLeavesOutsideTheClockIsNotStartedByTheLeave) {
+    struct Moment {
+        const char* name;
+        float countdown, clock;
+    };
+    Launch(GameMode::PrivateClassic, 2);
+    const std::vector<Connection*> guests = Host().Clients();
+    const std::vector<PlayerBehavior*> avatars = Avatars();
+    ASSERT_EQ(guests.size(), 2u);
+    const Moment moments[] = {{"in the countdown", 3, 60}, {"after the clock", 0, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto seat = std::ranges::find_if(
+            avatars, [&](PlayerBehavior* avatar) { return avatar->Entity().Controller() == guests[i]; });
+        ASSERT_NE(seat, avatars.end());
+        PlayerBehavior& avatar = **seat;
+        State().GameStartCountDown = moments[i].countdown;
+        SetClock(moments[i].clock);
+        driver->OnPlayerDisconnected(*guests[i], "guest");
+        Step(2);
+        EXPECT_FALSE(avatar.Entity().IsControlled()) << moments[i].name;
+        EXPECT_EQ(avatar.movControls.desiredVelocity.Length(), 0) << moments[i].name;
+    }
 }
 
 // The match state's end goes out to every device, and reaches the launcher once.

@@ -55,6 +55,9 @@ TEST_F(RoomWindows, TheHostSeesACardForEachGuestAndStartsOnlyWhenReady) {
     EXPECT_FALSE(host->hostButton->interactable);
     host->OnStatusChanged("Waiting");
     EXPECT_EQ(host->statusLabel->text, "Waiting");
+    host->OnServerReadyToLaunchGame();
+    host->OnStatusChanged(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
+    EXPECT_FALSE(host->hostButton->interactable) << "a room without its relay has nobody to start with";
 
     host->OnServerReadyToLaunchGame();
     host->Hide();
@@ -87,8 +90,8 @@ TEST_F(RoomWindows, JoinTakesFourCharactersAndLocksWhileConnecting) {
     join->OnStatusChanged(Txt_AttemptingToConnectToServer());
     EXPECT_FALSE(join->joinButton->interactable);
     EXPECT_FALSE(code.interactable);
-    for (const std::string& ended :
-         {Txt_ServerNotFound() + ": 1234", Txt_LobbyFull() + ": 1234", Txt_LostConnectionToServer()}) {
+    for (const std::string& ended : {Txt_ServerNotFound() + ": 1234", Txt_LobbyFull() + ": 1234",
+                                     Txt_LostConnectionToServer(), Txt_ConnectionRefused()}) {
         join->OnStatusChanged(Txt_AttemptingToConnectToServer());
         join->OnStatusChanged(ended);
         EXPECT_TRUE(join->joinButton->interactable) << ended;
