@@ -66,6 +66,8 @@ playAndHostAgain() {
 autopilot on
 until visible continueButton within $((matchTime + 120))
 autopilot off
+# The board's, and not that of a dialog saying that the host was lost.
+expect visible FinishLeaderBoard
 print widgets
 tap continueButton
 until scene Menu within 30
