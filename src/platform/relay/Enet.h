@@ -20,3 +20,8 @@ ENetAddress ToEnetAddress(const RelayAddress& address);
 void LimitEnetHost(ENetHost& host, size_t maxMessageSize);
 // A peer that says nothing for ten seconds is gone.
 void LimitEnetPeer(ENetPeer& peer);
+// For tests: loses this share of the datagrams that arrive at `host`, chosen at random from the seed, as a poor
+// network would; the connections make up for it where they must. The host's own thread may service it.
+void LoseIncomingDatagrams(ENetHost& host, double share, uint32_t seed);
+// Before the host is destroyed, so that another at its address starts with no losses.
+void ForgetLosses(ENetHost& host);

@@ -206,7 +206,16 @@ Refusal RelayCore::Forward(Peer& peer, Delivery delivery, std::span<const uint8_
     writer.U32(peer.id);
     writer.Raw(message);
     outlet.Send(target, delivery, scratch);
+    peers.at(target).forwardedBytes += message.size();
     return Refusal::None;
+}
+
+std::vector<RelayCore::GuestTraffic> RelayCore::TrafficToGuests() const {
+    std::vector<GuestTraffic> traffic;
+    for (const auto& [key, room] : rooms)
+        for (const Guest& guest : room->guests)
+            traffic.push_back({room->name, guest.id, peers.at(guest.connection).forwardedBytes});
+    return traffic;
 }
 
 Refusal RelayCore::DropGuest(Peer& peer, std::span<const uint8_t> body) {

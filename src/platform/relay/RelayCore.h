@@ -59,6 +59,14 @@ public:
     // burst of joins costs each of them one packet for each room.
     void Flush();
 
+    // The payload bytes forwarded so far to each guest of each room, their headers aside: what a match costs a guest.
+    struct GuestTraffic {
+        std::string room;
+        PeerId guest = 0;
+        uint64_t bytes = 0;
+    };
+    std::vector<GuestTraffic> TrafficToGuests() const;
+
     const RelayLimits& Limits() const { return limits; }
     size_t RoomCount() const { return rooms.size(); }
     size_t ConnectionCount() const { return peers.size(); }
@@ -75,6 +83,7 @@ private:
         double packetAllowance = 0;
         double byteAllowance = 0;
         RelayClock::time_point refilled;
+        uint64_t forwardedBytes = 0; // Payload bytes forwarded to it.
     };
 
     struct Guest {

@@ -32,6 +32,7 @@ struct RelayServer::Edge final : RelayOutlet {
                 enet_packet_destroy(event.packet);
         }
         enet_host_flush(host);
+        ForgetLosses(*host);
         enet_host_destroy(host);
     }
 
@@ -99,6 +100,10 @@ RelayServer::~RelayServer() = default;
 
 uint16_t RelayServer::Port() const {
     return edge->host->address.port;
+}
+
+void RelayServer::LoseIncoming(double share, uint32_t seed) {
+    LoseIncomingDatagrams(*edge->host, share, seed);
 }
 
 const RelayCore& RelayServer::Core() const {

@@ -26,6 +26,10 @@ public:
 
     const RelayCore& Core() const;
 
+    // For tests: loses this share of the datagrams that arrive, chosen at random from the seed, as a poor network
+    // would. Whatever a peer sent reliably is sent again by its connection; the rest is gone. Call it before Run.
+    void LoseIncoming(double share, uint32_t seed);
+
 private:
     struct Edge;
     std::unique_ptr<Edge> edge;

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
-#include <unordered_map>
 #include <utility>
 
 using RelayProtocol::Ask;
@@ -18,19 +16,6 @@ namespace {
 
 // Until the relay names its limit.
 constexpr size_t assumedMaxMessage = 8192;
-
-struct Loss {
-    double share = 0;
-    std::minstd_rand random;
-};
-
-// The network layer's hook knows only its host. Transports live on the game's thread.
-thread_local std::unordered_map<ENetHost*, Loss> losses;
-
-int MaybeLose(ENetHost* host, ENetEvent*) {
-    Loss& loss = losses.at(host);
-    return std::uniform_real_distribution<double>(0, 1)(loss.random) < loss.share ? 1 : 0;
-}
 
 } // namespace
 
@@ -60,7 +45,7 @@ RelayTransport::~RelayTransport() {
         enet_peer_disconnect_now(peer, 0);
     }
     if (host != nullptr) {
-        losses.erase(host);
+        ForgetLosses(*host);
         enet_host_destroy(host);
     }
 }
@@ -167,8 +152,7 @@ void RelayTransport::Close() {
 void RelayTransport::LoseIncoming(double share, uint32_t seed) {
     if (host == nullptr)
         return;
-    losses[host] = {share, std::minstd_rand(seed)};
-    host->intercept = MaybeLose;
+    LoseIncomingDatagrams(*host, share, seed);
 }
 
 void RelayTransport::Flush() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace TransportEvents {
 bool operator==(const Received& a, const Received& b) {
@@ -221,6 +222,12 @@ TEST_F(RelayCoreTest, MessagesGoBetweenHostAndGuestsNamedByTheRelay) {
     EXPECT_EQ(atHost[1], (Received{1, Delivery::Reliable, {7}}));
     EXPECT_THAT(Messages(second), testing::ElementsAre(Received{hostPeer, Delivery::Reliable, {8}}));
     EXPECT_TRUE(Messages(first).empty());
+    Ask(host, SendPacket(2, {10, 11, 12}), Delivery::Unreliable);
+    std::vector<std::tuple<std::string, PeerId, uint64_t>> traffic;
+    for (const RelayCore::GuestTraffic& guest : core.TrafficToGuests())
+        traffic.emplace_back(guest.room, guest.guest, guest.bytes);
+    EXPECT_THAT(traffic, testing::ElementsAre(std::tuple{"Harbour", 1, 0}, std::tuple{"Harbour", 2, 4}))
+        << "the payloads that each guest was sent, headers aside";
 
     // A host's message for a guest who has left goes nowhere, and costs the host nothing.
     core.Disconnect(first);

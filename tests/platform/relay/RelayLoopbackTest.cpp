@@ -115,11 +115,8 @@ TEST_F(RelayLoopbackTest, AHostAndItsGuestTalkBothWays) {
     EXPECT_EQ(guest.Last<Failed>(), nullptr); // Leaving is no failure.
 }
 
-TEST_F(RelayLoopbackTest, ReliableMessagesArriveOnceAndInOrderThroughALossyNetwork) {
-    Player host(port), guest(port);
-    Meet(host, guest, "Harbour");
-    static_cast<RelayTransport&>(*host.transport).LoseIncoming(0.3, 1);
-    static_cast<RelayTransport&>(*guest.transport).LoseIncoming(0.3, 2);
+// Reliable messages arrive once and in order through a lossy network; unreliable ones are lost for good.
+void ExpectReliableDeliveryThroughLoss(Player& host, Player& guest) {
     constexpr int count = 200;
     for (int i = 0; i < count; ++i) {
         guest.transport->Send(hostPeer, Bytes{uint8_t(i)}, Delivery::Reliable);
@@ -138,6 +135,27 @@ TEST_F(RelayLoopbackTest, ReliableMessagesArriveOnceAndInOrderThroughALossyNetwo
             ++unreliable;
     }
     EXPECT_LT(unreliable, count); // Some were lost, and nothing made up for them.
+}
+
+TEST_F(RelayLoopbackTest, ReliableMessagesArriveOnceAndInOrderThroughALossyNetwork) {
+    Player host(port), guest(port);
+    Meet(host, guest, "Harbour");
+    static_cast<RelayTransport&>(*host.transport).LoseIncoming(0.3, 1);
+    static_cast<RelayTransport&>(*guest.transport).LoseIncoming(0.3, 2);
+    ExpectReliableDeliveryThroughLoss(host, guest);
+}
+
+TEST_F(RelayLoopbackTest, ARelayThatLosesWhatArrivesStillDeliversWhatWasSentReliably) {
+    StopRelay();
+    stopping = false;
+    server.emplace(RelayAddress{.port = 0});
+    server->LoseIncoming(0.2, 3);
+    port = server->Port();
+    serving = std::thread([this] { server->Run(stopping); });
+
+    Player host(port), guest(port);
+    Meet(host, guest, "Harbour"); // The greetings and the room list are sent again where they are lost.
+    ExpectReliableDeliveryThroughLoss(host, guest);
 }
 
 TEST_F(RelayLoopbackTest, RefusalsReachThePeerWithTheirReasonAndSpareTheOthers) {
