@@ -1,5 +1,7 @@
 #include "match/AvatarRoom.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +76,11 @@ protected:
         }
         PlayerBehavior& own = Swimming(*CopyOn(Guest(), *guestAvatar), speed);
         Swimming(*guestAvatar, speed);
+        // Both sessions share this process's physics: the guest's copy and the host's original stand on layers that
+        // do not meet, as they would on two machines.
+        Physics::SetLayerTable(LayerTable().Meet(1, {1}).Meet(2, {2}));
+        CopyOn(Guest(), *guestAvatar)->Object().SetLayer(1);
+        guestAvatar->Object().SetLayer(2);
         PlayerBehavior& other = Swimming(*hostAvatar, speed);
         NetEntity& otherCopy = *CopyOn(Guest(), *hostAvatar);
         Swimming(otherCopy, speed);
@@ -104,9 +111,9 @@ protected:
     CorrectionProbe* probe = nullptr;
 };
 
-// Off until the guest's prediction agrees with the host: today each result moves the guest's own avatar by about the
-// distance it swims in a round trip (half of them over 3.8 units as a boat), where nearly all should stay under 2.
-TEST_F(AvatarCorrections, DISABLED_AGuestsOwnBoatAndMordaxAreRarelyCorrectedAndTheOtherAvatarsGlide) {
+// At 100 ms there and back, each of the host's results puts the guest's own avatar nearly where it had predicted:
+// 95% of the corrections are under 2 units, as a boat and as Mordax, and the other avatars come in even steps.
+TEST_F(AvatarCorrections, AGuestsOwnBoatAndMordaxAreRarelyCorrectedAndTheOtherAvatarsGlide) {
     struct Case {
         const char* as;
         float speed;
