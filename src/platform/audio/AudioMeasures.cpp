@@ -126,28 +126,36 @@ double DecibelsOf(double level) {
 
 double TruePeakDecibels(const AudioSamples& samples, bool loops) {
     // A windowed sinc reaching eight samples either side finds a peak between samples to within a fraction of a dB.
-    constexpr int reach = 8;
-    constexpr int phases = 4;
-    std::array<std::array<double, 2 * reach>, phases> kernels{};
-    for (int phase = 0; phase < phases; ++phase) {
-        for (int tap = 0; tap < 2 * reach; ++tap) {
-            const double t = static_cast<double>(phase) / phases - (tap - reach + 1);
+    constexpr int64_t reach = 8;
+    constexpr size_t taps = 2 * reach, phases = 4;
+    std::array<std::array<double, taps>, phases> kernels{};
+    for (size_t phase = 0; phase < phases; ++phase) {
+        for (size_t tap = 0; tap < taps; ++tap) {
+            const double t =
+                static_cast<double>(phase) / phases - static_cast<double>(static_cast<int64_t>(tap) - reach + 1);
             const double sinc = std::abs(t) < 1e-9 ? 1 : std::sin(pi * t) / (pi * t);
             const double window = 0.5 + 0.5 * std::cos(pi * t / reach);
-            kernels[static_cast<size_t>(phase)][static_cast<size_t>(tap)] = sinc * window;
+            kernels[phase][tap] = sinc * window;
         }
     }
     double peak = 0;
     for (int channel = 0; channel < samples.channels; ++channel) {
+        // The channel with what comes before and after it, so that the kernels run over plain samples.
         const Channel values{samples, channel, loops};
         const int64_t frames = values.Frames();
-        for (int64_t frame = loops ? 0 : -reach; frame < frames + (loops ? 0 : reach); ++frame) {
-            peak = std::max(peak, std::abs(values[frame]));
-            for (int phase = 1; phase < phases; ++phase) {
+        std::vector<double> padded;
+        padded.reserve(static_cast<size_t>(frames + 4 * reach));
+        for (int64_t frame = -2 * reach; frame < frames + 2 * reach; ++frame)
+            padded.push_back(values[frame]);
+        // A sound that does not loop also rings into the silence either side of it.
+        const auto first = static_cast<size_t>(loops ? 2 * reach : reach), last = padded.size() - first;
+        for (size_t at = first; at < last; ++at) {
+            peak = std::max(peak, std::abs(padded[at]));
+            const size_t from = at - static_cast<size_t>(reach) + 1;
+            for (size_t phase = 1; phase < phases; ++phase) {
                 double sum = 0;
-                for (int tap = 0; tap < 2 * reach; ++tap)
-                    sum +=
-                        values[frame + tap - reach + 1] * kernels[static_cast<size_t>(phase)][static_cast<size_t>(tap)];
+                for (size_t tap = 0; tap < taps; ++tap)
+                    sum += padded[from + tap] * kernels[phase][tap];
                 peak = std::max(peak, std::abs(sum));
             }
         }
@@ -238,11 +246,15 @@ JoinMeasure MeasureJoin(const AudioSamples& samples, int64_t frame) {
     measure.levelJump = std::abs(levelOf(before) - levelOf(after));
 
     const auto bandsBefore = BandsFrom(samples, frame - fftFrames), bandsAfter = BandsFrom(samples, frame);
+    // Bands more than 60 dB below the strongest on either side differ by nothing worth hearing.
+    const auto level = [](double power) { return 10 * std::log10(power + 1e-30); };
+    double strongest = -300;
+    for (size_t band = 0; band < octaveBands; ++band)
+        strongest = std::max({strongest, level(bandsBefore[band]), level(bandsAfter[band])});
     double squares = 0;
     for (size_t band = 0; band < octaveBands; ++band) {
-        // Bands that are all but silent on both sides differ by nothing worth hearing.
-        const auto level = [](double power) { return std::max(10 * std::log10(power + 1e-30), -60.0); };
-        const double difference = level(bandsBefore[band]) - level(bandsAfter[band]);
+        const double difference =
+            std::max(level(bandsBefore[band]), strongest - 60) - std::max(level(bandsAfter[band]), strongest - 60);
         squares += difference * difference;
     }
     measure.spectrumJump = std::sqrt(squares / octaveBands);

@@ -82,24 +82,29 @@ TEST(SoundLevels, NothingReachesFullScaleEvenBetweenSamples) {
     EXPECT_EQ(measured.size(), static_cast<size_t>(Sound::ApproachMusic) + 1) << "every sound has a family";
 }
 
-// Judged against the music's own half-bar lines, so that a loop which always moves on sharply may do so at its seam.
+// The largest jumps in level and colour across the music's own half-bar lines, which a seam may match: a loop that
+// always moves on sharply may do so at its seam too.
+JoinMeasure WorstHalfBarLine(const AudioSamples& samples) {
+    constexpr int lines = 16; // Every loop is eight bars.
+    const auto frames = static_cast<int64_t>(samples.values.size()) / samples.channels;
+    JoinMeasure worst;
+    for (int line = 1; line < lines; ++line) {
+        const JoinMeasure inside = MeasureJoin(samples, frames * line / lines);
+        worst.levelJump = std::max(worst.levelJump, inside.levelJump);
+        worst.spectrumJump = std::max(worst.spectrumJump, inside.spectrumJump);
+    }
+    return worst;
+}
+
 TEST(SoundLevels, MusicGoesRoundWithoutASeam) {
-    constexpr int lines = 16;
     for (Sound sound : Families().back().sounds) {
         const AudioSamples samples = ClipOf(sound).Make();
-        const auto frames = static_cast<int64_t>(samples.values.size()) / samples.channels;
         const JoinMeasure seam = MeasureJoin(samples, 0);
         EXPECT_LE(seam.valueStep, seam.nearbyValueStep) << ClipOf(sound).Name() << " clicks";
         EXPECT_LE(seam.slopeStep, seam.nearbySlopeStep) << ClipOf(sound).Name() << " bends";
-
-        double levelJumps = 0, spectrumJumps = 0;
-        for (int line = 1; line < lines; ++line) {
-            const JoinMeasure inside = MeasureJoin(samples, frames * line / lines);
-            levelJumps = std::max(levelJumps, inside.levelJump);
-            spectrumJumps = std::max(spectrumJumps, inside.spectrumJump);
-        }
-        EXPECT_LE(seam.levelJump, levelJumps + 1) << ClipOf(sound).Name() << " jumps in level";
-        EXPECT_LE(seam.spectrumJump, spectrumJumps + 1) << ClipOf(sound).Name() << " changes its colour";
+        const JoinMeasure inside = WorstHalfBarLine(samples);
+        EXPECT_LE(seam.levelJump, inside.levelJump + 1) << ClipOf(sound).Name() << " jumps in level";
+        EXPECT_LE(seam.spectrumJump, inside.spectrumJump + 1) << ClipOf(sound).Name() << " changes its colour";
     }
 }
 
@@ -110,7 +115,8 @@ TEST(SoundLevels, RendersEverySoundToAFolderWhenAsked) {
         GTEST_SKIP() << "MORDAX_SOUND_FOLDER is not set";
     std::filesystem::create_directories(folder);
     std::ofstream table(std::filesystem::path(folder) / "figures.txt");
-    table << "sound\tseconds\tmaking ms\ttrue peak dBTP\tloudness LUFS\tseam level dB\tseam spectrum dB\n";
+    table << "sound\tseconds\tmaking ms\ttrue peak dBTP\tloudness LUFS\tseam step\tnearby step\tseam level dB\t"
+             "seam spectrum dB\tworst half-bar level dB\tworst half-bar spectrum dB\n";
     double makingSeconds = 0;
     for (const Family& family : Families()) {
         for (Sound sound : family.sounds) {
@@ -121,9 +127,12 @@ TEST(SoundLevels, RendersEverySoundToAFolderWhenAsked) {
             makingSeconds += making.count();
             WriteWav(std::filesystem::path(folder) / (clip.Name() + ".wav"), samples);
             const JoinMeasure seam = IsMusic(sound) ? MeasureJoin(samples, 0) : JoinMeasure{};
-            table << fmt::format("{}\t{:.2f}\t{:.0f}\t{:.1f}\t{:.1f}\t{:.1f}\t{:.1f}\n", clip.Name(), clip.Duration(),
-                                 making.count() * 1000, TruePeakDecibels(samples, IsMusic(sound)),
-                                 LoudnessOf(sound, samples), seam.levelJump, seam.spectrumJump);
+            const JoinMeasure inside = IsMusic(sound) ? WorstHalfBarLine(samples) : JoinMeasure{};
+            table << fmt::format("{}\t{:.2f}\t{:.0f}\t{:.1f}\t{:.1f}\t{:.4f}\t{:.4f}\t{:.1f}\t{:.1f}\t{:.1f}\t{:.1f}\n",
+                                 clip.Name(), clip.Duration(), making.count() * 1000,
+                                 TruePeakDecibels(samples, IsMusic(sound)), LoudnessOf(sound, samples), seam.valueStep,
+                                 seam.nearbyValueStep, seam.levelJump, seam.spectrumJump, inside.levelJump,
+                                 inside.spectrumJump);
         }
     }
     table << fmt::format("all\t\t{:.0f}\n", makingSeconds * 1000);
