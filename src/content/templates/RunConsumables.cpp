@@ -208,7 +208,8 @@ Template MakePowerUp(PowerUpType type, const Template& collect) {
                 powerUp.icon = icon;
                 powerUp.powerUpType = type;
                 powerUp.vfx_pickedUp = collect;
-                powerUp.pickedUpSFX = AddPositionalSound(root, Sound::PowerUp);
+                powerUp.pickedUpSFX =
+                    AddPositionalSound(root, type == PowerUpType::TsunamiWave ? Sound::Wave : Sound::PowerUp);
                 powerUp.animator = animator;
             }};
 }
