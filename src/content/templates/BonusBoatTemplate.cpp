@@ -83,6 +83,7 @@ Template MatchEntities::BonusBoat() {
                 SceneObject& model = root.AddChild("model");
                 model.SetLocalScale(bonusBoatScale);
                 root.Add<Animator>(Bobbing());
+                AddSoundOnWake(root, Sound::Horn); // Its horn tells every boat that it has come.
                 root.Add<BlobShadow>().size = Vec2{0.45f, 1.05f} * boatLength * bonusBoatScale;
                 SceneObject& stern = root.AddChild("wake", {.position = {0, 0, -boatLength * bonusBoatScale * 0.45f}});
                 EntityParts::AddWake(stern, {.startWidth = 3.5f, .endWidth = 9});

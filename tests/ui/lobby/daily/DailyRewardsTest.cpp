@@ -2,6 +2,7 @@
 #include "content/screens/ChestWindow.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LoginCalendar.h"
+#include "content/sounds/Sounds.h"
 #include "core/settings/Prefs.h"
 #include "flow/services/GameServices.h"
 #include "flow/services/Service.h"
@@ -9,6 +10,7 @@
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "mordaxmode/actors/SunkenChest.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
@@ -91,6 +93,17 @@ TEST_F(DailyRewards, TheCalendarPaysTodayOnceAndOffersNothingMoreThatDay) {
     EXPECT_TRUE(DailyRewardView::CanShowDailyLoginRewards());
     Prefs::SetDate("DailyRewardCollectedStamp", DateTime(2026, 12, 30, 0));
     EXPECT_FALSE(DailyRewardView::CanShowDailyLoginRewards());
+}
+
+TEST_F(DailyRewards, ACollectedPrizeSoundsAsItsSplashOpensAndNotBefore) {
+    Build();
+    calendar->Init();
+    const AudioSource* sound = calendar->RewardSplash().Object().Find<AudioSource>();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->clip, ClipOf(Sound::Claim));
+    EXPECT_FALSE(sound->IsPlaying());
+    calendar->DailyButtons[0]->clicked.Invoke();
+    EXPECT_TRUE(sound->IsPlaying());
 }
 
 TEST_F(DailyRewards, TheLastDayOfAWeekStartsTheNextOrTheLoopingWeek) {
