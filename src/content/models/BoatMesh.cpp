@@ -268,13 +268,13 @@ public:
             AddCylinder(mesh, 0.16f, 0.1f, 10.5f, 6, Tone(BoatTone::Trim), {.position = {0, foot, 0.8f}});
             AddBox(mesh, {0.14f, 0.14f, 5.6f}, Tone(BoatTone::Trim), {.position = {0, foot + 0.8f, -1.9f}});
             // The mainsail swung a little to one side, so that it shows from above, and the jib before the mast.
-            const Quat sheeted = Quat::AngleAxis(-16, Vec3::up) * Quat::AngleAxis(-90, Vec3::up);
+            const Quat sheeted = Quat::AngleAxis(-30, Vec3::up) * Quat::AngleAxis(-90, Vec3::up);
             const std::array<Vec2, 3> main{{{0.2f, 0.95f}, {-5.2f, 0.95f}, {0.1f, 10.2f}}};
             AddSlab(mesh, main, 0.08f, Own(sailWhite), {.position = {0, foot, 0.8f}, .rotation = sheeted});
             const std::array<Vec2, 3> jib{{{0.3f, 0.2f}, {5.2f, 0.2f}, {0.3f, 8.8f}}};
             AddSlab(mesh, jib, 0.08f, Tone(BoatTone::Trim),
                     {.position = {0, foot, 0.9f},
-                     .rotation = Quat::AngleAxis(12, Vec3::up) * Quat::AngleAxis(-90, Vec3::up)});
+                     .rotation = Quat::AngleAxis(24, Vec3::up) * Quat::AngleAxis(-90, Vec3::up)});
             return;
         }
         case BoatKind::Submarine: {

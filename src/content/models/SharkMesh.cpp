@@ -15,7 +15,8 @@ constexpr uint32_t eyeWhite = 0xFFFFFF, pupilBlack = 0x161616, toothWhite = 0xFF
 constexpr uint32_t mouthPink = 0xC84A62, tonguePink = 0xEE7F90; // Comic, never raw.
 constexpr uint32_t scarPink = 0xF4C4B4, patchBlack = 0x202020, ringGold = 0xF2C23A, hornIvory = 0xF4EAD0;
 constexpr uint32_t visorGlass = 0x141A26, lampWhite = 0xE8FFF4;
-constexpr uint8_t lit = 255; // Glows whatever the light.
+constexpr uint8_t lit = 255;      // Glows whatever the light.
+constexpr uint8_t hologram = 140; // Half lit from within.
 
 // Turns a flat outline in x-y upright, its x running along the spine.
 const Quat upright = Quat::AngleAxis(-90, Vec3::up);
@@ -137,7 +138,10 @@ private:
             rim.push_back({std::sin(angle), y < 0 ? y * bellyFlattening : y});
             // The pale belly ends in a crisp line along each flank.
             const bool isBelly = std::cos(angle + pi / static_cast<float>(rimPoints)) < -0.4f;
-            bands.push_back(Tone(isBelly ? SharkTone::Belly : SharkTone::Back));
+            Paint band = Tone(isBelly ? SharkTone::Belly : SharkTone::Back);
+            if (Is(SharkMark::Glow))
+                band.glow = hologram; // Lit from within, yet its facets still show.
+            bands.push_back(band);
         }
         std::vector<Section> sections;
         sections.reserve(stations.size());
@@ -222,7 +226,9 @@ private:
                {.position = {0, OnSkin(anal, 180).y + 0.005f, anal}, .rotation = upright});
         const float root = Along(stations.front().z);
         const float reach = root + sharkLength / 2; // The tail's tip is the shark's end.
-        AddFin(TailOutline(reach), 1, 0.03f, {.position = {0, stations.front().rise, root}, .rotation = upright});
+        // The thresher's lobe is thick enough to show from above.
+        AddFin(TailOutline(reach), 1, Is(SharkMark::LongTail) ? 0.055f : 0.03f,
+               {.position = {0, stations.front().rise, root}, .rotation = upright});
         // Keels either side of the tail's root, which give it some breadth from above.
         const int keels = mesh->TriangleCount();
         AddFin(
@@ -426,14 +432,14 @@ private:
     // Claw marks over the back, and a patch over the right eye.
     void AddScars() {
         for (int i = 0; i < 3; ++i) {
-            const float z = Along(0.2f - 0.05f * static_cast<float>(i));
-            Placement at = OnSkinFacing(z, 18, 1.0f);
-            at.rotation = at.rotation * Quat::AngleAxis(38, Vec3::up);
-            AddBox(*mesh, {0.016f, 0.018f, 0.17f}, Own(scarPink), at);
+            const float z = Along(0.22f - 0.065f * static_cast<float>(i));
+            Placement at = OnSkinFacing(z, 10, 1.0f);
+            at.rotation = at.rotation * Quat::AngleAxis(40, Vec3::up);
+            AddBox(*mesh, {0.026f, 0.022f, 0.26f}, Own(scarPink), at);
         }
-        Placement cut = OnSkinFacing(Along(-0.12f), -30);
+        Placement cut = OnSkinFacing(Along(-0.1f), -24);
         cut.rotation = cut.rotation * Quat::AngleAxis(-50, Vec3::up);
-        AddBox(*mesh, {0.014f, 0.016f, 0.12f}, Own(scarPink), cut);
+        AddBox(*mesh, {0.022f, 0.02f, 0.18f}, Own(scarPink), cut);
         const Vec3 eye = EyeSpot();
         const Vec3 out = (eye - Vec3{0, BodyAt(eye.z).rise, eye.z}).Normalized();
         AddCylinder(*mesh, 0.058f * look.eyes, 0.05f * look.eyes, 0.03f, 7, Own(patchBlack),

@@ -14,7 +14,7 @@
 // MORDAX_MODEL_SHOTS set, each sheet is kept as NAME.png beside NAME.txt, which says what stands in each row.
 class SkinSheets : public ModelPhotos {
 protected:
-    static constexpr float matchViewMiddle = -12; // Under the middle of the match's screen.
+    static constexpr float matchViewMiddle = -4; // Under the middle of the match's screen.
 
     struct Model {
         std::shared_ptr<Mesh> mesh;
@@ -229,12 +229,12 @@ TEST_F(SkinSheets, BonusBoatsCrewAndSwimmers) {
 // Through the match's own camera, where a boat of size 1 is an eighth of the screen across.
 TEST_F(SkinSheets, BoatsAtMatchScale) {
     PutBoats(0, BoatLooks().size(), 0);
-    ShootSheet("sheet-match-boats-stage1", {.cell = {26, 22}, .isMatchView = true});
+    ShootSheet("sheet-match-boats-stage1", {.cell = {24, 22}, .isMatchView = true});
 }
 
 TEST_F(SkinSheets, ArmedBoatsAtMatchScale) {
     PutBoats(0, BoatLooks().size(), 2);
-    ShootSheet("sheet-match-boats-stage3", {.cell = {26, 22}, .isMatchView = true});
+    ShootSheet("sheet-match-boats-stage3", {.cell = {24, 22}, .isMatchView = true});
 }
 
 TEST_F(SkinSheets, SharksAtMatchScale) {
