@@ -98,7 +98,7 @@ protected:
         }
     }
 
-    // A row for each boat from `first` on: its three stages, then its wreck unless `stage` picks one stage alone.
+    // A row for each boat from `first` on: its three stages, then their wrecks, unless `stage` picks one stage alone.
     void PutBoats(size_t first, size_t count, std::optional<int> stage = {}, size_t perRow = 4) {
         const auto looks = BoatLooks();
         size_t inRow = 0;
@@ -117,7 +117,8 @@ protected:
                 NewRow();
             for (int each = 0; each < boatStages; ++each)
                 Put(fmt::format("{} stage {}", look.name, each + 1), {MakeBoatModel(look, each).mesh, paint});
-            Put(look.name + " wreck", {MakeWreckMesh(look, boatStages - 1), paint});
+            for (int each = 0; each < boatStages; ++each)
+                Put(fmt::format("{} wreck {}", look.name, each + 1), {MakeWreckMesh(look, each), paint});
         }
     }
 
@@ -194,17 +195,17 @@ TEST_F(SkinSheets, EveryColourSwap) {
 // Six boats to a sheet.
 TEST_F(SkinSheets, BoatsOneToSix) {
     PutBoats(0, 6);
-    ShootSheet("sheet-boats-1", {.cell = {18, 19}, .width = 1200, .height = 1500});
+    ShootSheet("sheet-boats-1", {.cell = {18, 19}, .width = 1500, .height = 1400});
 }
 
 TEST_F(SkinSheets, BoatsSevenToTwelve) {
     PutBoats(6, 6);
-    ShootSheet("sheet-boats-2", {.cell = {18, 19}, .width = 1200, .height = 1500});
+    ShootSheet("sheet-boats-2", {.cell = {18, 19}, .width = 1500, .height = 1400});
 }
 
 TEST_F(SkinSheets, BoatsThirteenToSeventeen) {
     PutBoats(12, 6);
-    ShootSheet("sheet-boats-3", {.cell = {18, 19}, .width = 1200, .height = 1500});
+    ShootSheet("sheet-boats-3", {.cell = {18, 19}, .width = 1500, .height = 1400});
 }
 
 // The bonus boat's three boats and their skippers, then the fisherman and his dinghy, and the swimmers.
