@@ -9,6 +9,7 @@
 #include "meta/challenges/DailyChallengesConfig.h"
 #include "meta/progress/PowerUpData.h"
 #include "meta/progress/SkinsConfig.h"
+#include "meta/store/Purchasing.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/SunkenChestConfig.h"
@@ -248,6 +249,60 @@ TEST_F(NamesInTheContent, EveryTemplatePathInTheCodeAndTheTablesNamesATemplate) 
             for (const SpawnType type : EnumValues<SpawnType>())
                 EXPECT_NO_THROW(tables.Spawns(stage, threat, type)) << EnumName(threat) << " " << EnumName(type);
     }
+}
+
+// The values of an enum that the code names, such as every X of `StageType::X`.
+template <class E>
+std::set<E> NamedInTheCode(std::string_view enumName) {
+    const std::regex named(fmt::format(R"(\b{}::(\w+))", enumName));
+    std::set<E> values;
+    for (const Source& source : Sources()) {
+        if (source.path.string().find("/src/platform/") != std::string::npos)
+            continue;
+        for (auto value = std::sregex_iterator(source.text.begin(), source.text.end(), named);
+             value != std::sregex_iterator(); ++value)
+            if (const auto parsed = ParseEnum<E>((*value)[1].str()))
+                values.insert(*parsed);
+    }
+    return values;
+}
+
+TEST_F(NamesInTheContent, EveryRowThatTheCodeNamesIsInItsTable) {
+    const auto products = LoadDataFile<std::map<std::string, std::vector<Purchasing::ItemInfo>>>("products.json");
+    const std::regex productId(R"(\d{5}_\w+_tier\d+)");
+    for (const Source& source : Sources())
+        for (const Literal& literal : source.literals)
+            if (std::regex_match(literal.text, productId))
+                EXPECT_TRUE(std::ranges::any_of(products.at("products"),
+                                                [&](const auto& row) { return row.id == literal.text; }))
+                    << literal.text << " in " << source.path.string();
+
+    const auto achievements = AchievementsConfig::Load();
+    for (const AchievementId id : NamedInTheCode<AchievementId>("AchievementId"))
+        if (id != AchievementId::None)
+            EXPECT_TRUE(achievements.GetWithId(id)) << EnumName(id);
+    for (const Achievement& row : achievements.achievements)
+        for (const std::string* skin : {&row.rewardSkin, &row.androidSkin, &row.iosSkin})
+            if (!skin->empty())
+                EXPECT_TRUE(NamedTemplate(*skin)) << *skin << ", the prize of " << EnumName(row.id);
+
+    const auto skins = LoadDataFile<SkinsConfig>("skins.json");
+    for (const SharkSkinType type : NamedInTheCode<SharkSkinType>("SharkSkinType"))
+        if (type != SharkSkinType::DeviceMordax) // dressed as the phone it is played on, below
+            EXPECT_TRUE(skins.sharkSkins.contains(type)) << EnumName(type);
+    EXPECT_TRUE(NamedTemplate(skins.deviceSharkAndroid) && NamedTemplate(skins.deviceSharkIos));
+    for (const BoatSkinType type : NamedInTheCode<BoatSkinType>("BoatSkinType"))
+        EXPECT_TRUE(skins.boatSkins.contains(type)) << EnumName(type);
+    const auto powerUps = LoadDataFile<PowerUpDataConfig>("powerups.json");
+    for (const PowerUpType type : NamedInTheCode<PowerUpType>("PowerUpType"))
+        EXPECT_TRUE(powerUps.info.contains(type)) << EnumName(type);
+
+    // A stage that the code names is played: it needs its pools and its spawn tables.
+    const InitialPoolsConfig pools = InitialPoolsConfig::Load();
+    const ThreatLevelSpawnsConfig spawns = ThreatLevelSpawnsConfig::Load();
+    for (const StageType stage : NamedInTheCode<StageType>("StageType"))
+        if (stage != StageType::None)
+            EXPECT_TRUE(pools.initialPools.contains(stage) && spawns.threatConfigs.contains(stage)) << EnumName(stage);
 }
 
 // The names that code gives an animator, by the file that gives them: the triggers that it sets, and the states that
