@@ -34,8 +34,10 @@
 
 // Every name that the code asks the content for is there. The names are read from the sources themselves, so that a
 // new use is checked without a line here: a term named in full or by a group's helper, a term built from a table's
-// rows, an animator's trigger or state, and a template named by its path. Only a term built in a new way needs a line
-// below, and the test says so when it meets one.
+// rows, an animator's trigger or state, a template named by its path, and a row named by its product id or enum
+// value. Only a term built in a new way needs a line below, and the test says so when it meets one. Triggers go to
+// the animators of the scenes, unless their file is one that drives the world's templates (templatesOf), whose every
+// template must then take them.
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,7 +47,6 @@ struct Literal {
     std::string text;
     bool isAddedTo = false; // `"Txt_" + something`
     std::string file;       // its stem, such as "SkinView"
-    size_t offset = 0;      // where in the file it starts
 };
 
 struct Source {
@@ -62,17 +63,23 @@ std::vector<Literal> LiteralsOf(const std::string& text, const std::string& file
             if (at == std::string::npos)
                 break;
         } else if (text.compare(at, 2, "/*") == 0) {
-            at = text.find("*/", at) + 1;
-        } else if (text[at] == '\'') {
+            at = text.find("*/", at);
+            if (at == std::string::npos)
+                break;
+            ++at;
+        } else if (text[at] == '\'' && (at == 0 || !std::isalnum(text[at - 1]))) { // not 10'000
             for (++at; at < text.size() && text[at] != '\''; ++at)
                 at += text[at] == '\\';
         } else if (text.compare(at, 2, "R\"") == 0 && (at == 0 || !std::isalnum(text[at - 1]))) {
             // A raw string holds shaders and queries, never a name.
             const size_t open = text.find('(', at);
             const std::string close = ")" + text.substr(at + 2, open - at - 2) + "\"";
-            at = text.find(close, open) + close.size() - 1;
+            at = text.find(close, open);
+            if (at == std::string::npos)
+                break;
+            at += close.size() - 1;
         } else if (text[at] == '"') {
-            Literal literal{.file = file, .offset = at};
+            Literal literal{.file = file};
             for (++at; at < text.size() && text[at] != '"'; ++at) {
                 if (text[at] == '\\')
                     ++at;

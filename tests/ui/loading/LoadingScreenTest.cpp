@@ -50,7 +50,8 @@ TEST_F(LoadingScreenTest, TheLaunchTeasesThenANewPlayerGetsTheFirstTipThenAnyTip
         later.insert(ShowAndRead());
     EXPECT_GT(later.size(), 5u);
     std::set<std::string> tips;
-    for (int number = 1; number <= 12; ++number)
+    const auto count = static_cast<int>(LoadingMessages::Load().Messages().size());
+    for (int number = 1; number <= count; ++number)
         tips.insert(Tip(number));
     EXPECT_TRUE(std::ranges::includes(tips, later));
 }
