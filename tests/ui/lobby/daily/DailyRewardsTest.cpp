@@ -147,7 +147,7 @@ TEST_F(DailyRewards, AChallengePaysOnceAndTheCountdownLeavesTheLoginRewardAlone)
     Build();
     DailyChallengeMenuView& menu = *challenges->ui;
     challenges->ShowMenu();
-    EXPECT_EQ(menu.easyChallengeView->description->text, "Last 2m 30s in one run");
+    EXPECT_EQ(menu.easyChallengeView->description->text, "Stay alive for 2m 30s in one run");
     EXPECT_EQ(menu.easyChallengeView->progressTxt->text, "1m 5s / 2m 30s");
     EXPECT_TRUE(challenges->notifPip->pip->Object().IsActive());
 
