@@ -201,8 +201,25 @@ void AddDinghy(Mesh& mesh, RandomSource& random, const Placement& at) {
     Place(mesh, boat, at);
 }
 
+// Cargo waiting on a quay: a stack of crates and a barrel or two.
+void AddCrates(Mesh& mesh, RandomSource& random, const Placement& at) {
+    Mesh cargo;
+    AddBox(cargo, {2.4f, 2.4f, 2.4f}, Own(0xB0814F), {.position = {0, 1.2f, 0}});
+    AddBox(cargo, {2.2f, 2.2f, 2.2f}, Own(0xC39460),
+           {.position = {2.5f, 1.1f, 0.3f}, .rotation = Quat::Euler(0, random.Float(-20, 20), 0)});
+    AddBox(cargo, {2, 2, 2}, Own(0xA87445),
+           {.position = {0.6f, 3.4f, 0.1f}, .rotation = Quat::Euler(0, random.Float(-30, 30), 0)});
+    const int barrels = random.Int(1, 3);
+    for (int barrel = 0; barrel < barrels; ++barrel)
+        AddCylinder(cargo, 0.9f, 0.9f, 2, 8, Own(barrel % 2 ? 0x3D6FB6 : 0x8A4B2E),
+                    {.position = {-2.2f, 0, -1.2f + static_cast<float>(barrel) * 2}});
+    Place(mesh, cargo, at);
+}
+
 void AddProp(Mesh& mesh, Prop prop, RandomSource& random, const Placement& at) {
     switch (prop) {
+    case Prop::Crates:
+        return AddCrates(mesh, random, at);
     case Prop::Parasol:
         return AddParasol(mesh, random, at);
     case Prop::DomedHouse:
@@ -246,12 +263,16 @@ const std::vector<CoastLook> looks{
                {36, 3.4f, Color::Hex(0x8FCB5A)},
                {260, 5, Color::Hex(0x6FB44A)}},
      .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
-     .propsPer100 = 12},
+     .propsPer100 = 12,
+     .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Parasol, Prop::Dinghy}, .from = 8, .to = 24, .per100 = 6}},
     {.name = "OldHarbour",
      .slope = {{0.6f, 3, Color::Hex(0x9A9184)}, {30, 3.2f, Color::Hex(0xC9B79C)}, {260, 4, Color::Hex(0x86B957)}},
-     .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Rock,
-               Prop::Lighthouse},
-     .propsPer100 = 10},
+     // Mostly houses, with a lighthouse now and then.
+     .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House,
+               Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Lighthouse},
+     .propsPer100 = 16,
+     // The quay's cargo and the boats drawn up on it.
+     .shore = {.props = {Prop::Crates, Prop::Crates, Prop::Dinghy}, .from = 4, .to = 22, .per100 = 5}},
     {.name = "RedCliffs",
      // Strata of red rock, each band a shade of its own.
      .slope = {{1.5f, 5, Color::Hex(0x9C4F34)},

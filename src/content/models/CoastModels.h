@@ -34,6 +34,7 @@ struct CoastLook {
         Lantern,
         Shrine,
         Dinghy,
+        Crates,
     };
     std::vector<Prop> props; // Drawn from at random along the land, each as likely.
     float propsPer100 = 6;   // Props for each 100 units of shore.
@@ -49,7 +50,8 @@ struct CoastLook {
     float HeightAt(float inland) const;
 };
 
-// The three dressings: a sunny cove of sand and palms, an old harbour of quays and houses, and red cliffs with pines.
+// The three dressings: a sunny cove of sand, parasols and palms, an old harbour town behind its busy quay, and red
+// cliffs with pines.
 std::span<const CoastLook> CoastLooks();
 
 // One stretch of the shore, from `fromDegrees` to `toDegrees` about the origin (clockwise from +z, seen from above),
