@@ -93,7 +93,7 @@ TEST_F(StageShots, EveryBuildingUpClose) {
         standing.emplace_back(kind, at + Vec3{0, size.y / 2, 0});
     }
     const Vec3 middle{cell, 0, cell * 1.6f};
-    camera->SetPosition(middle + Vec3{0, 210, -190});
+    camera->SetPosition(middle + Vec3{0, 185, -165});
     camera->LookAt(middle);
     const auto picture = Shoot("stage-buildings");
     const Vec3 seaAt{cell / 2, 0, -cell / 2};
