@@ -18,7 +18,8 @@
 
 namespace {
 
-// Each stage from above, whole, and as the run's camera sees it from a spawn point, drawn by the real renderer.
+// Each stage from above, whole, and as the run's camera sees it from a spawn point, drawn by the real renderer; what
+// is in view stays within the budget there and wherever a grown shark looks at the buildings.
 // Set MORDAX_CONTENT_SHOTS to a folder to keep the pictures.
 class StageShots : public EngineTest {
 protected:
@@ -69,6 +70,13 @@ TEST_F(StageShots, EveryStageFromAboveAndFromItsStart) {
         camera->SetRotation(Quat::Euler(57, 0, 0));
         Shoot("stage-" + EnumName(stage) + "-play");
         EXPECT_LT(renderer->LastFrame().triangles, 40000) << "the budget of what is in view";
+        // A shark at the top level sees farther, and the towns behind the buildings are the busiest views.
+        for (const StaticPlacement& placement : StageLayouts::Load().Of(stage).statics) {
+            camera->SetPosition({placement.at.x, 217, placement.at.y - 136});
+            Step();
+            EXPECT_LT(renderer->LastFrame().triangles, 40000)
+                << "grown, before the " << placement.kind << " at " << placement.at.x << ", " << placement.at.y;
+        }
         Destroy(&made);
         for (PickUp* pickup : Scenes::FindAll<PickUp>())
             Destroy(&pickup->Object());
@@ -87,7 +95,8 @@ TEST_F(StageShots, EveryBuildingUpClose) {
     constexpr float cell = 60;
     for (const auto& [kind, pickup] : StageLayouts::Load().kinds) {
         const int index = static_cast<int>(standing.size());
-        const Vec3 at{static_cast<float>(index % 3) * cell, 0, static_cast<float>(index / 3) * cell};
+        const int column = index % 3, row = index / 3;
+        const Vec3 at{static_cast<float>(column) * cell, 0, static_cast<float>(row) * cell};
         const Vec3 size = StagePickups::Static(kind).Prototype().FindChild("body")->Get<BoxCollider>().size;
         StagePickups::Static(kind).Instantiate(at);
         standing.emplace_back(kind, at + Vec3{0, size.y / 2, 0});
