@@ -102,8 +102,8 @@ const std::vector<StageLook> looks{
                         {400, 12, Color::Hex(0x6AAE48)}},
               .props = {Prop::Palm, Prop::Palm, Prop::Rock, Prop::Rock, Prop::Pine},
               .propsPer100 = 12,
-              // A fishing cove: rowing boats and a few rocks on the sand.
-              .shore = {.props = {Prop::Dinghy, Prop::Dinghy, Prop::Rock}, .from = 5, .to = 12, .per100 = 5}},
+              // A fishing cove: rowing boats drawn up on the sand.
+              .shore = {.props = {Prop::Dinghy}, .from = 5, .to = 12, .per100 = 4}},
      .shallowColor = Color::Hex(0x5BE8D6),
      .deepSeaColor = Color::Hex(0x1A8FD8)},
     // Pale stone quays under sun-dried hills, crowded with whitewashed houses and blue domes, olives and cypresses.
@@ -116,7 +116,7 @@ const std::vector<StageLook> looks{
                         Prop::WhiteHouse, Prop::Cypress, Prop::Olive, Prop::Olive},
               .propsPer100 = 24,
               // The cafes of the quay under their parasols.
-              .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Olive}, .from = 3, .to = 10, .per100 = 6}},
+              .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Olive}, .from = 5, .to = 11, .per100 = 6}},
      .shallowColor = Color::Hex(0x3FD0E0),
      .deepSeaColor = Color::Hex(0x0A5FC4)},
     // Black rocks at the water, moss above them, and hills under cherry trees in bloom, pines and red shrine gates.
@@ -129,7 +129,7 @@ const std::vector<StageLook> looks{
                         Prop::Shrine, Prop::Lantern},
               .propsPer100 = 18,
               // Stone lanterns along the rocks, lit at night.
-              .shore = {.props = {Prop::Lantern, Prop::Lantern, Prop::Rock}, .from = 3, .to = 11, .per100 = 5}},
+              .shore = {.props = {Prop::Lantern}, .from = 3, .to = 11, .per100 = 4}},
      .shallowColor = Color::Hex(0x46D6C2),
      .deepSeaColor = Color::Hex(0x13739E)},
 };
