@@ -128,8 +128,110 @@ void AddCypress(Mesh& mesh, RandomSource& random, const Placement& at) {
     Place(mesh, tree, at);
 }
 
+// A beach parasol over a towel, its canopy striped white and a colour of the beach's own.
+void AddParasol(Mesh& mesh, RandomSource& random, const Placement& at) {
+    constexpr std::array<uint32_t, 5> colours{0xFF5252, 0xFFD740, 0x29B6F6, 0xFF8A3D, 0x1F5FB8};
+    constexpr std::array<uint32_t, 4> towels{0xFF6F91, 0x4DD0E1, 0xFFF176, 0xAED581};
+    const uint32_t colour = colours[static_cast<size_t>(random.Int(0, colours.size()))];
+    Mesh parasol;
+    AddBox(parasol, {2.2f, 0.12f, 4.2f}, Own(towels[static_cast<size_t>(random.Int(0, towels.size()))]),
+           {.position = {2.2f, 0.06f, 0.5f}});
+    AddCylinder(parasol, 0.14f, 0.14f, 4.4f, 4, Own(0xF4F4F0));
+    constexpr int panels = 8;
+    constexpr float rim = 3.4f, rimHeight = 3.6f, apex = 4.6f;
+    for (int panel = 0; panel < panels; ++panel) {
+        const float a0 = 6.2831853f * static_cast<float>(panel) / panels;
+        const float a1 = 6.2831853f * static_cast<float>(panel + 1) / panels;
+        AddFacing(parasol, {0, apex, 0}, {rim * std::sin(a0), rimHeight, rim * std::cos(a0)},
+                  {rim * std::sin(a1), rimHeight, rim * std::cos(a1)}, Own(panel % 2 ? 0xFAFAF5 : colour), Vec3::up);
+    }
+    Place(mesh, parasol, at);
+}
+
+// A whitewashed house of the islands with a little blue dome on its roof.
+void AddDomedHouse(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float size = random.Float(6, 8), height = random.Float(5, 7);
+    Mesh house;
+    AddBox(house, {size, height, size}, Own(0xF8F6F0), {.position = {0, height / 2, 0}});
+    AddLathe(house, std::array<Vec2, 4>{{{size * 0.34f, 0}, {size * 0.31f, 1.4f}, {size * 0.18f, 2.4f}, {0, 2.8f}}}, 8,
+             Own(0x1F5FB8), {.position = {0, height, 0}});
+    AddBox(house, {1.6f, 2.6f, 0.2f}, Own(0x1F5FB8), {.position = {0, 1.3f, -size / 2 - 0.05f}});
+    Place(mesh, house, at);
+}
+
+// A squat olive: a gnarled trunk under a wide, silvery crown.
+void AddOlive(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float height = random.Float(3, 4.5f);
+    Mesh tree;
+    AddCylinder(tree, 0.7f, 0.45f, height, 5, Own(0x6B5A48), {.rotation = Quat::Euler(random.Float(-12, 12), 0, 0)});
+    AddBall(tree, random.Float(2.8f, 3.6f), 6, 3, Own(random.Int(0, 2) ? 0x8FA56A : 0x7E955C),
+            {.position = {0, height + 1, 0}, .scale = {1.2f, 0.7f, 1.1f}});
+    Place(mesh, tree, at);
+}
+
+// A stone lantern of the shrines, its light box lit so that it shows at night.
+void AddLantern(Mesh& mesh, RandomSource&, const Placement& at) {
+    Mesh lantern;
+    AddCylinder(lantern, 1.1f, 0.9f, 0.6f, 6, Own(0x9A9590));
+    AddCylinder(lantern, 0.35f, 0.35f, 2.2f, 6, Own(0x8C8782), {.position = {0, 0.6f, 0}});
+    AddBox(lantern, {1.5f, 0.3f, 1.5f}, Own(0x9A9590), {.position = {0, 2.9f, 0}});
+    AddBox(lantern, {1, 1, 1}, {.color = Color::Hex(0xFFD27A), .glow = 255}, {.position = {0, 3.55f, 0}});
+    AddCylinder(lantern, 1.4f, 0, 1, 4, Own(0x7D7873), {.position = {0, 4.05f, 0}, .rotation = Quat::Euler(0, 45, 0)});
+    Place(mesh, lantern, at);
+}
+
+// A small red gate of a shrine on the hillside.
+void AddShrine(Mesh& mesh, RandomSource& random, const Placement& at) {
+    const float span = random.Float(4, 5.5f), height = span * 1.1f;
+    Mesh gate;
+    for (const float side : {-1.0f, 1.0f})
+        AddCylinder(gate, 0.35f, 0.3f, height, 6, Own(0xD9362B), {.position = {side * span / 2, 0, 0}});
+    AddBox(gate, {span + 1, 0.4f, 0.5f}, Own(0xD9362B), {.position = {0, height - 1, 0}});
+    AddBox(gate, {span + 2, 0.5f, 0.8f}, Own(0x23272E), {.position = {0, height + 0.2f, 0}});
+    Place(mesh, gate, at);
+}
+
+// A rowing boat pulled up on the sand, keel up.
+void AddDinghy(Mesh& mesh, RandomSource& random, const Placement& at) {
+    constexpr std::array<uint32_t, 3> hulls{0x3D6FB6, 0xD2553C, 0x2E9440};
+    Mesh boat;
+    AddLathe(boat, std::array<Vec2, 3>{{{1.3f, 0}, {1.1f, 0.7f}, {0, 1}}}, 8,
+             Own(hulls[static_cast<size_t>(random.Int(0, hulls.size()))]), {.scale = {1, 1, 2.6f}});
+    AddBox(boat, {0.3f, 0.2f, 5.4f}, Own(0xF4F4F0), {.position = {0, 0.95f, 0}});
+    Place(mesh, boat, at);
+}
+
+// Cargo waiting on a quay: a stack of crates and a barrel or two.
+void AddCrates(Mesh& mesh, RandomSource& random, const Placement& at) {
+    Mesh cargo;
+    AddBox(cargo, {2.4f, 2.4f, 2.4f}, Own(0xB0814F), {.position = {0, 1.2f, 0}});
+    AddBox(cargo, {2.2f, 2.2f, 2.2f}, Own(0xC39460),
+           {.position = {2.5f, 1.1f, 0.3f}, .rotation = Quat::Euler(0, random.Float(-20, 20), 0)});
+    AddBox(cargo, {2, 2, 2}, Own(0xA87445),
+           {.position = {0.6f, 3.4f, 0.1f}, .rotation = Quat::Euler(0, random.Float(-30, 30), 0)});
+    const int barrels = random.Int(1, 3);
+    for (int barrel = 0; barrel < barrels; ++barrel)
+        AddCylinder(cargo, 0.9f, 0.9f, 2, 8, Own(barrel % 2 ? 0x3D6FB6 : 0x8A4B2E),
+                    {.position = {-2.2f, 0, -1.2f + static_cast<float>(barrel) * 2}});
+    Place(mesh, cargo, at);
+}
+
 void AddProp(Mesh& mesh, Prop prop, RandomSource& random, const Placement& at) {
     switch (prop) {
+    case Prop::Crates:
+        return AddCrates(mesh, random, at);
+    case Prop::Parasol:
+        return AddParasol(mesh, random, at);
+    case Prop::DomedHouse:
+        return AddDomedHouse(mesh, random, at);
+    case Prop::Olive:
+        return AddOlive(mesh, random, at);
+    case Prop::Lantern:
+        return AddLantern(mesh, random, at);
+    case Prop::Shrine:
+        return AddShrine(mesh, random, at);
+    case Prop::Dinghy:
+        return AddDinghy(mesh, random, at);
     case Prop::Blossom:
         return AddBlossom(mesh, random, at);
     case Prop::WhiteHouse:
@@ -161,12 +263,16 @@ const std::vector<CoastLook> looks{
                {36, 3.4f, Color::Hex(0x8FCB5A)},
                {260, 5, Color::Hex(0x6FB44A)}},
      .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
-     .propsPer100 = 12},
+     .propsPer100 = 12,
+     .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Parasol, Prop::Dinghy}, .from = 8, .to = 24, .per100 = 6}},
     {.name = "OldHarbour",
      .slope = {{0.6f, 3, Color::Hex(0x9A9184)}, {30, 3.2f, Color::Hex(0xC9B79C)}, {260, 4, Color::Hex(0x86B957)}},
-     .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Rock,
-               Prop::Lighthouse},
-     .propsPer100 = 10},
+     // Mostly houses, with a lighthouse now and then.
+     .props = {Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House, Prop::House,
+               Prop::House, Prop::House, Prop::House, Prop::Pine, Prop::Pine, Prop::Lighthouse},
+     .propsPer100 = 16,
+     // The quay's cargo and the boats drawn up on it.
+     .shore = {.props = {Prop::Crates, Prop::Crates, Prop::Dinghy}, .from = 4, .to = 22, .per100 = 5}},
     {.name = "RedCliffs",
      // Strata of red rock, each band a shade of its own.
      .slope = {{1.5f, 5, Color::Hex(0x9C4F34)},
@@ -212,11 +318,22 @@ std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, fl
         }
     }
 
+    // The life at the water's edge, on the strip of the slope that the look gives it.
+    const float length = shoreRadius * arc * 0.017453292f;
+    const int shoreCount = static_cast<int>(std::round(length * look.shore.per100 / 100));
+    for (int prop = 0; prop < shoreCount && !look.shore.props.empty(); ++prop) {
+        const float angle =
+            fromDegrees + arc * (static_cast<float>(prop) + random.Float(0.1f, 0.9f)) / static_cast<float>(shoreCount);
+        const float reach = random.Float(look.shore.from, look.shore.to);
+        const Quat toSea = Quat::Euler(0, angle + 180 + random.Float(-40, 40), 0);
+        AddProp(*mesh, random.Pick(look.shore.props), random,
+                {.position = AtAngle(angle, shoreRadius + reach, look.HeightAt(reach) - 0.1f), .rotation = toSea});
+    }
+
     // What stands on the land, a little back from its edge and never in the water.
     if (!look.props.empty() && look.slope.size() >= 2) {
         const CoastLook::Band& edge = look.slope[look.slope.size() - 2];
         const CoastLook::Band& land = look.slope.back();
-        const float length = shoreRadius * arc * 0.017453292f;
         const int count = static_cast<int>(std::round(length * look.propsPer100 / 100));
         for (int prop = 0; prop < count; ++prop) {
             const float angle =
@@ -232,6 +349,19 @@ std::shared_ptr<Mesh> MakeCoastMesh(const CoastLook& look, float shoreRadius, fl
     MeshFaces::FlatNormals(*mesh, 0);
     mesh->FitBounds();
     return mesh;
+}
+
+float CoastLook::HeightAt(float inland) const {
+    float lastReach = -underwaterReach, lastHeight = -underwaterDepth;
+    if (inland <= lastReach)
+        return lastHeight;
+    for (const Band& band : slope) {
+        if (inland <= band.reach)
+            return Lerp(lastHeight, band.height, (inland - lastReach) / (band.reach - lastReach));
+        lastReach = band.reach;
+        lastHeight = band.height;
+    }
+    return lastHeight;
 }
 
 void AddCoastProp(Mesh& mesh, CoastLook::Prop prop, RandomSource& random, const Placement& at) {

@@ -18,12 +18,40 @@ struct CoastLook {
         Color color;
     };
     std::vector<Band> slope; // The first band starts under the water at the shore.
-    enum class Prop { Palm, Rock, Pine, House, Hut, Lighthouse, Blossom, WhiteHouse, Cypress };
+    enum class Prop {
+        Palm,
+        Rock,
+        Pine,
+        House,
+        Hut,
+        Lighthouse,
+        Blossom,
+        WhiteHouse,
+        Cypress,
+        Parasol,
+        DomedHouse,
+        Olive,
+        Lantern,
+        Shrine,
+        Dinghy,
+        Crates,
+    };
     std::vector<Prop> props; // Drawn from at random along the land, each as likely.
     float propsPer100 = 6;   // Props for each 100 units of shore.
+    // The life at the water's edge, between `from` and `to` inland: parasols on the sand, lanterns on the rocks.
+    struct Strip {
+        std::vector<Prop> props;
+        float from = 0, to = 0;
+        float per100 = 0;
+    };
+    Strip shore;
+
+    // The slope's height at a distance inland from the water's edge; under the sea ahead of it.
+    float HeightAt(float inland) const;
 };
 
-// The three dressings: a sunny cove of sand and palms, an old harbour of quays and houses, and red cliffs with pines.
+// The three dressings: a sunny cove of sand, parasols and palms, an old harbour town behind its busy quay, and red
+// cliffs with pines.
 std::span<const CoastLook> CoastLooks();
 
 // One stretch of the shore, from `fromDegrees` to `toDegrees` about the origin (clockwise from +z, seen from above),

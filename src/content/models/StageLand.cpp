@@ -13,8 +13,8 @@ using Prop = CoastLook::Prop;
 // The land's grid: fine enough for a shore that reads as rounded, coarse enough for the triangle budget.
 constexpr float cell = 6;
 constexpr int cellsPerPiece = 20;
-// Ahead of the shore the ground drops under the sea as the arena's coast does, so that the two look alike.
-constexpr float underwaterReach = 6, underwaterDepth = 4;
+// The sea floor ahead of the shore, where the slope's heights bottom out; no face there is ever seen.
+constexpr float underwaterDepth = 4;
 constexpr float wallBottom = -10, wallTop = 40;
 constexpr float landMargin = 170; // Land beyond the farthest water, so that no camera sees past it.
 
@@ -60,20 +60,6 @@ std::vector<Vec3> Level(const std::vector<Vec2>& outline) {
     return level;
 }
 
-// The height of the land at a distance inland, band by band as the look's slope gives it.
-float HeightAt(const CoastLook& look, float inland) {
-    float lastReach = -underwaterReach, lastHeight = -underwaterDepth;
-    if (inland <= lastReach)
-        return lastHeight;
-    for (const CoastLook::Band& band : look.slope) {
-        if (inland <= band.reach)
-            return Lerp(lastHeight, band.height, (inland - lastReach) / (band.reach - lastReach));
-        lastReach = band.reach;
-        lastHeight = band.height;
-    }
-    return lastHeight;
-}
-
 Color ColorAt(const CoastLook& look, float inland) {
     for (const CoastLook::Band& band : look.slope)
         if (inland <= band.reach)
@@ -98,7 +84,12 @@ const std::vector<StageLook> looks{
                         {34, 3.2f, Color::Hex(0x8FCB5A)},
                         {400, 6, Color::Hex(0x6FB44A)}},
               .props = {Prop::Palm, Prop::Palm, Prop::Palm, Prop::Palm, Prop::Rock, Prop::Hut},
-              .propsPer100 = 14},
+              .propsPer100 = 14,
+              // A holiday beach: parasols and towels on the sand, and boats pulled up.
+              .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Parasol, Prop::Dinghy},
+                        .from = 6,
+                        .to = 22,
+                        .per100 = 9}},
      .shallowColor = Color::Hex(0x4FE3D8),
      .deepSeaColor = Color::Hex(0x0F7FD6)},
     // A sheltered cove under low grey rocks, sand at their feet.
@@ -110,27 +101,35 @@ const std::vector<StageLook> looks{
                         {30, 10, Color::Hex(0x82BF55)},
                         {400, 12, Color::Hex(0x6AAE48)}},
               .props = {Prop::Palm, Prop::Palm, Prop::Rock, Prop::Rock, Prop::Pine},
-              .propsPer100 = 12},
+              .propsPer100 = 12,
+              // A fishing cove: rowing boats drawn up on the sand.
+              .shore = {.props = {Prop::Dinghy}, .from = 5, .to = 12, .per100 = 4}},
      .shallowColor = Color::Hex(0x5BE8D6),
      .deepSeaColor = Color::Hex(0x1A8FD8)},
-    // Pale stone quays and dry hills of olive green, whitewashed houses and cypresses.
+    // Pale stone quays under sun-dried hills, crowded with whitewashed houses and blue domes, olives and cypresses.
     {.land = {.name = "Mediterranean",
               .slope = {{1, 2.5f, Color::Hex(0xCFC6B4)},
                         {12, 2.8f, Color::Hex(0xE6DDCB)},
-                        {20, 5, Color::Hex(0xC9B98F)},
-                        {400, 9, Color::Hex(0x9EAE62)}},
-              .props = {Prop::WhiteHouse, Prop::WhiteHouse, Prop::WhiteHouse, Prop::Cypress, Prop::Cypress, Prop::Rock},
-              .propsPer100 = 16},
+                        {20, 5, Color::Hex(0xD8C59A)},
+                        {400, 10, Color::Hex(0xC4AE72)}},
+              .props = {Prop::WhiteHouse, Prop::WhiteHouse, Prop::WhiteHouse, Prop::DomedHouse, Prop::DomedHouse,
+                        Prop::WhiteHouse, Prop::Cypress, Prop::Olive, Prop::Olive},
+              .propsPer100 = 24,
+              // The cafes of the quay under their parasols.
+              .shore = {.props = {Prop::Parasol, Prop::Parasol, Prop::Olive}, .from = 5, .to = 11, .per100 = 6}},
      .shallowColor = Color::Hex(0x3FD0E0),
      .deepSeaColor = Color::Hex(0x0A5FC4)},
-    // Black rocks, moss and pines, with cherry trees in bloom.
+    // Black rocks at the water, moss above them, and hills under cherry trees in bloom, pines and red shrine gates.
     {.land = {.name = "Japan",
-              .slope = {{2, 1.5f, Color::Hex(0x4E4A4C)},
-                        {6, 3.5f, Color::Hex(0x6A6466)},
-                        {14, 5, Color::Hex(0x7DAA5A)},
-                        {400, 8, Color::Hex(0x5E9A4A)}},
-              .props = {Prop::Blossom, Prop::Blossom, Prop::Blossom, Prop::Pine, Prop::Pine, Prop::Rock},
-              .propsPer100 = 15},
+              .slope = {{2, 1.5f, Color::Hex(0x3E3A3D)},
+                        {6, 3.5f, Color::Hex(0x5A5457)},
+                        {14, 5, Color::Hex(0x6E9A52)},
+                        {400, 8, Color::Hex(0x4F8A4A)}},
+              .props = {Prop::Blossom, Prop::Blossom, Prop::Blossom, Prop::Blossom, Prop::Pine, Prop::Pine,
+                        Prop::Shrine, Prop::Lantern},
+              .propsPer100 = 18,
+              // Stone lanterns along the rocks, lit at night.
+              .shore = {.props = {Prop::Lantern}, .from = 3, .to = 11, .per100 = 4}},
      .shallowColor = Color::Hex(0x46D6C2),
      .deepSeaColor = Color::Hex(0x13739E)},
 };
@@ -165,7 +164,7 @@ Bounds StageShape::Extent(float margin) const {
 }
 
 float GroundHeight(const StageLook& look, const StageShape& shape, Vec2 at) {
-    return HeightAt(look.land, shape.DistanceInland(at));
+    return look.land.HeightAt(shape.DistanceInland(at));
 }
 
 std::span<const StageLook> StageLooks() {
@@ -205,7 +204,7 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
             const float inland = shape.DistanceInland(at);
             const float waver = inland > 40 ? random.Float(-1.2f, 1.2f) : 0;
             const size_t index = GridIndex(row, column, corners);
-            grid[index] = {at.x, HeightAt(look.land, inland) + waver, at.y};
+            grid[index] = {at.x, look.land.HeightAt(inland) + waver, at.y};
             inlandOf[index] = inland;
         }
     }
@@ -246,8 +245,15 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
     std::vector<const std::vector<Vec2>*> outlines{&shape.coast};
     for (const auto& island : shape.islands)
         outlines.push_back(&island);
+    const CoastLook::Strip& strip = look.land.shore;
+    const float stripSpacing = 100 / std::max(strip.per100, 0.1f);
+    const auto isClear = [&](Vec2 spot) {
+        return land.extent.Contains({spot.x, 0, spot.y}) &&
+               std::ranges::none_of(keepClear,
+                                    [&](const ClearSpot& clear) { return Distance(clear.at, spot) < clear.radius; });
+    };
     for (const std::vector<Vec2>* outline : outlines) {
-        float carried = 0;
+        float carried = 0, stripCarried = 0;
         for (size_t i = 0; i < outline->size(); ++i) {
             const Vec2 a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
             const float length = Distance(a, b);
@@ -261,14 +267,23 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
                 const Vec2 spot = from + landward * (edge.reach + random.Float(6, 90));
                 const Prop prop = random.Pick(look.land.props);
                 const float turn = TurnToward(-landward) + random.Float(-25, 25);
-                if (shape.DistanceInland(spot) < edge.reach + 4)
-                    continue;
-                if (!land.extent.Contains({spot.x, 0, spot.y}))
-                    continue;
-                if (std::ranges::any_of(
-                        keepClear, [&](const ClearSpot& clear) { return Distance(clear.at, spot) < clear.radius; }))
+                if (shape.DistanceInland(spot) < edge.reach + 4 || !isClear(spot))
                     continue;
                 const Vec3 standing{spot.x, GroundHeight(look, shape, spot) - 0.3f, spot.y};
+                AddCoastProp(pieceAt(spot.x, spot.y), prop, random,
+                             {.position = standing, .rotation = Quat::Euler(0, turn, 0)});
+            }
+            for (stripCarried += strip.props.empty() ? 0 : length; stripCarried >= stripSpacing;
+                 stripCarried -= stripSpacing) {
+                const Vec2 from = b - along * (stripCarried - stripSpacing);
+                const Vec2 spot = from + landward * random.Float(strip.from, strip.to);
+                const Prop prop = random.Pick(strip.props);
+                const float turn = TurnToward(-landward) + random.Float(-40, 40);
+                // Bends of the shore can bring a spot back to the water, or up the hill.
+                const float inland = shape.DistanceInland(spot);
+                if (inland < strip.from - 0.5f || inland > strip.to + 2 || !isClear(spot))
+                    continue;
+                const Vec3 standing{spot.x, GroundHeight(look, shape, spot) - 0.1f, spot.y};
                 AddCoastProp(pieceAt(spot.x, spot.y), prop, random,
                              {.position = standing, .rotation = Quat::Euler(0, turn, 0)});
             }

@@ -110,9 +110,10 @@ void BellTower(Mesh& mesh) {
     AddCylinder(mesh, 0.3f, 0.1f, 4, 5, Own(0xE8C15A), {.position = {0, 53, 0}});
 }
 
-// A roof that flares at its eaves, as the temples' do: a wide low pyramid on a narrower band.
-void FlaredRoof(Mesh& mesh, float width, float y, uint32_t color) {
-    AddCylinder(mesh, width * 0.75f, width * 0.5f, 0.8f, 4, Own(color),
+// A roof that flares at its eaves, as the temples' do: a wide low pyramid on a narrower band, the band in a colour
+// of its own so that the tiers read from above.
+void FlaredRoof(Mesh& mesh, float width, float y, uint32_t color, uint32_t eaves) {
+    AddCylinder(mesh, width * 0.75f, width * 0.5f, 0.8f, 4, Own(eaves),
                 {.position = {0, y, 0}, .rotation = Quat::Euler(0, 45, 0)});
     AddCylinder(mesh, width * 0.5f, 0, width * 0.28f, 4, Own(color),
                 {.position = {0, y + 0.8f, 0}, .rotation = Quat::Euler(0, 45, 0)});
@@ -125,7 +126,7 @@ void Teahouse(Mesh& mesh) {
         AddBox(mesh, {0.6f, 5, 0.6f}, Own(0x7A2E22),
                {.position = {post % 2 ? 5.5f : -5.5f, 3.3f, post / 2 ? 4.5f : -4.5f}});
     AddBox(mesh, {3, 3.6f, 0.2f}, Lit(0xF7D37A), {.position = {0, 2.6f, -4.55f}});
-    FlaredRoof(mesh, 15, 5.8f, 0x3B4450);
+    FlaredRoof(mesh, 15, 5.8f, 0x3B4450, 0x6E4A30);
 }
 
 // Five storeys of red under dark roofs, smaller as they rise, with a spire.
@@ -137,7 +138,7 @@ void Pagoda(Mesh& mesh) {
         AddBox(mesh, {size, height, size}, Own(0xC8372D), {.position = {0, y + height / 2, 0}});
         AddBox(mesh, {size * 0.35f, height * 0.6f, size + 0.2f}, Own(0xF1E6CF),
                {.position = {0, y + height * 0.45f, 0}});
-        FlaredRoof(mesh, size + 6, y + height, 0x2F3640);
+        FlaredRoof(mesh, size + 6, y + height, 0x2F3640, 0xC8372D);
         y += height + 1.6f;
     }
     AddCylinder(mesh, 0.5f, 0.2f, 8, 6, Own(0xC9A84A), {.position = {0, y + 0.6f, 0}});

@@ -163,6 +163,27 @@ TEST_F(RunStages, LandClosesEveryStageAndEverythingInItCanBeReachedFromTheWater)
     EXPECT_FALSE(Logged("has no template named")) << "every swimmer and boat that stands in a stage has its template";
 }
 
+TEST_F(RunStages, TheSceneryStandsOnTheLandAndNeverInTheWater) {
+    // Only the ground itself reaches under the sea; a prop that stood in the water would show through the swell as
+    // something solid that the shark swims through. Parasols and boats on the sand may overhang the edge a little.
+    for (const StageType stage : Playable()) {
+        SCOPED_TRACE(EnumName(stage));
+        const StageLayout& layout = StageLayouts::Load().Of(stage);
+        const StageShape shape = StageShape::Rounded(layout.coast, layout.islands);
+        const StageLook& look = *StageLookNamed(layout.look);
+        const StageLand land = MakeStageLand(look, shape, {}, layout.seed);
+        int inWater = 0;
+        for (const auto& piece : land.pieces)
+            for (const MeshVertex& vertex : piece->vertices) {
+                const Vec2 at{vertex.position.x, vertex.position.z};
+                const float ground = std::max(GroundHeight(look, shape, at), 0.0f);
+                if (vertex.position.y > ground + 0.5f && shape.DistanceInland(at) < -1)
+                    ++inWater;
+            }
+        EXPECT_EQ(inWater, 0);
+    }
+}
+
 TEST_F(RunStages, EachLooksItsOwnWayAndNightsAreDarker) {
     // How bright the sea and the light of a stage are, all channels together.
     const auto brightness = [](StageType stage) {
