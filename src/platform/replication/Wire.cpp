@@ -281,12 +281,13 @@ std::optional<std::pair<Item, std::span<const uint8_t>>> NextItem(std::span<cons
     if (at >= message.size())
         return std::nullopt;
     const auto item = static_cast<Item>(message[at]);
-    BitReader header(message.subspan(at + 1, std::min<size_t>(3, message.size() - at - 1)));
+    const std::span<const uint8_t> lengthBytes = message.subspan(at + 1, std::min<size_t>(3, message.size() - at - 1));
+    BitReader header(lengthBytes);
     const size_t length = header.VarUInt();
     // A length of three groups can say more than an item may hold.
     if (header.Failed() || length > maxItemPayload)
         return std::nullopt;
-    at += 1 + (length < 0x80 ? 1 : length < 0x4000 ? 2 : 3);
+    at += 1 + lengthBytes.size() - header.BitsLeft() / 8;
     if (length > message.size() - at)
         return std::nullopt;
     const std::span<const uint8_t> payload = message.subspan(at, length);

@@ -147,4 +147,13 @@ TEST(Wire, ItemsCarryTheirLengthInAsFewBytesAsItNeeds) {
     }
     std::vector<uint8_t> message;
     EXPECT_THROW(AppendItem(message, Item::State, std::vector<uint8_t>(maxItemPayload + 1)), std::length_error);
+
+    // A length in more bytes than it needs is read as it stands, its payload after all of them.
+    const std::vector<uint8_t> padded{static_cast<uint8_t>(Item::State), 0x81, 0x00, 0xAA};
+    std::vector<uint32_t> read;
+    EXPECT_TRUE(ReadItems(padded, [&](Item, BitReader& payload) {
+        read.push_back(payload.UInt8());
+        return true;
+    }));
+    EXPECT_EQ(read, std::vector<uint32_t>{0xAA});
 }
