@@ -3,6 +3,8 @@
 #include "match/input/OnscreenJoyStick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -14,6 +16,14 @@ protected:
         avatar.characterController = entity.Object().Add<CharacterController>();
         avatar.movControls.baseSpeed = avatar.movControls.currSpeed = speed;
         return avatar;
+    }
+
+    // Both sessions share this process's physics: the guest's copy and the host's original stand on layers that do
+    // not meet, as they would on two machines, rather than pushing each other.
+    void KeepApart(NetEntity& original) {
+        Physics::SetLayerTable(LayerTable().Meet(1, {1}).Meet(2, {2}));
+        CopyOn(Guest(), original)->Object().SetLayer(1);
+        original.Object().SetLayer(2);
     }
 
     // An avatar that the host alone steers, so its commands run on the one device.
@@ -163,6 +173,7 @@ TEST_F(AvatarMovement, AReplayedCommandKeepsTheSpeedOfItsFirstRun) {
     NetEntity& entity = GuestAvatar();
     PlayerBehavior& onHost = Swimming(entity, 40);
     PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+    KeepApart(entity);
     entity.StateAs<PlayerState>().PlayerInfo.IsShark = true;
     entity.StateAs<PlayerState>().CanMove = true;
     ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove && onGuest.State().PlayerInfo.IsShark; }));
@@ -209,6 +220,7 @@ TEST_F(AvatarMovement, AtAHundredMillisecondsTheGuestsOwnAvatarIsSeldomCorrected
         NetEntity& entity = GuestAvatar();
         Swimming(entity, 40);
         PlayerBehavior& onGuest = Swimming(*CopyOn(Guest(), entity), 40);
+        KeepApart(entity);
         entity.StateAs<PlayerState>().PlayerInfo.IsShark = isShark;
         entity.StateAs<PlayerState>().CanMove = true;
         ASSERT_TRUE(RunUntil([&] { return onGuest.State().CanMove.Get(); }));

@@ -131,6 +131,7 @@ TEST_F(MatchRoom, CallbacksRunForThePathsThatChanged) {
     NetEntity& data = Host().Instantiate(NetTemplateIds::GameData);
     ASSERT_TRUE(RunUntil([&] { return Guest().FindEntity(data.NetId()) != nullptr; }));
     for (Session* session : {&Host(), &Guest()}) {
+        RunFor(0.1); // What was changed for the session before has reached this one before it listens.
         auto& state = CopyOn(*session, data).StateAs<GameState>();
         std::vector<int> slots;
         int sharkScores = 0, sharkData = 0;

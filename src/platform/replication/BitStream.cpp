@@ -19,6 +19,14 @@ void BitWriter::Float(float value) {
     UInt32(std::bit_cast<uint32_t>(value));
 }
 
+void BitWriter::VarUInt(uint32_t value) {
+    do {
+        Bits(value & 0x7F, 7);
+        value >>= 7;
+        Bool(value != 0);
+    } while (value != 0);
+}
+
 bool BitWriter::String(std::string_view text) {
     if (text.size() > 0xFFFF)
         return false;
@@ -57,6 +65,21 @@ uint32_t BitReader::Bits(int count) {
 
 float BitReader::Float() {
     return std::bit_cast<float>(UInt32());
+}
+
+uint32_t BitReader::VarUInt() {
+    uint32_t value = 0;
+    for (int group = 0; group < 5; ++group) {
+        const uint32_t bits = Bits(7);
+        // The fifth group has room for the top four bits alone.
+        if (group == 4 && bits > 0xF)
+            break;
+        value |= bits << (7 * group);
+        if (!Bool())
+            return failed ? 0 : value;
+    }
+    failed = true;
+    return 0;
 }
 
 std::string BitReader::String() {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Packs values bit by bit, lowest bit first. Numbers travel as their raw bits; nothing is compressed.
+// Packs values bit by bit, lowest bit first. Numbers travel as their raw bits, or as a VarUInt where they are mostly
+// small: ids, counts, lengths and sequence numbers.
 class BitWriter {
 public:
     void Bits(uint32_t value, int count);
@@ -16,6 +17,9 @@ public:
     void UInt32(uint32_t value) { Bits(value, 32); }
     void Int32(int32_t value) { Bits(static_cast<uint32_t>(value), 32); }
     void Float(float value);
+    // Seven bits at a time, low ones first, each group followed by a bit that says whether another comes: 8 bits
+    // below 128, 16 below 16,384, at most 40.
+    void VarUInt(uint32_t value);
     // Its byte count in 16 bits, low byte first, then its UTF-8 bytes. Returns false, writing nothing, for a text of
     // 65,536 bytes or more, which could not be read back.
     [[nodiscard]] bool String(std::string_view text);
@@ -45,6 +49,8 @@ public:
     uint32_t UInt32() { return Bits(32); }
     int32_t Int32() { return static_cast<int32_t>(Bits(32)); }
     float Float();
+    // Fails on more than five groups, or five that hold more than 32 bits.
+    uint32_t VarUInt();
     // Fails on a count beyond what is left and on text that is not UTF-8.
     std::string String();
     std::vector<uint8_t> Bytes(size_t count);

@@ -34,7 +34,7 @@ namespace {
 
 void TellGuest(Session::Impl::Peer& peer, NetworkId id, bool gained) {
     BitWriter payload;
-    payload.UInt32(id);
+    payload.VarUInt(id);
     payload.Bool(gained);
     payload.Align();
     std::vector<uint8_t> item;
@@ -127,7 +127,7 @@ void Session::Impl::Ended(NetEntity& entity) {
         for (auto& [id, peer] : peers)
             if (peer.had.contains(entity.id)) {
                 BitWriter payload;
-                payload.UInt32(entity.id);
+                payload.VarUInt(entity.id);
                 std::vector<uint8_t> item;
                 AppendItem(item, Item::Destroy, payload.Data());
                 peer.items.push_back(std::move(item));

@@ -58,4 +58,4 @@ enum class Raiser { Anyone, Host, Client, Owner, Controller };
 enum class SessionRole { None, SinglePlayer, Host, Client };
 
 // What the peers of a session must agree on before they can play together.
-inline constexpr uint16_t protocolVersion = 1;
+inline constexpr uint16_t protocolVersion = 2;

@@ -75,6 +75,9 @@ void Begin(Session& session, SessionRole role, Session::Impl& impl, SessionRole&
     impl.nextId = 1;
     impl.shownTick = -1;
     impl.newestTick = 0;
+    impl.sent = {};
+    impl.received = {};
+    impl.startedAt = Engine::Exists() ? Time::RealNow() : 0;
 }
 
 } // namespace
@@ -137,6 +140,11 @@ void Session::Impl::Finish() {
     // What arrived is delivered, and what is still to go is handed to the transport, which sends it after closing.
     DeliverEvents();
     if (transport) {
+        const double seconds = (Engine::Exists() ? Time::RealNow() : 0) - startedAt;
+        self.log.Info(
+            fmt::format("In {:.0f} s this session sent {} B: {}", seconds, sent.TotalBytes(), sent.Describe()));
+        self.log.Info(fmt::format("In {:.0f} s this session took in {} B: {}", seconds, received.TotalBytes(),
+                                  received.Describe()));
         if (self.role == SessionRole::Host) {
             FlushAll();
             for (const PeerId peer : order)
@@ -279,6 +287,14 @@ std::vector<Connection*> Session::Clients() const {
     return clients;
 }
 
+const Traffic& Session::SentTraffic() const {
+    return impl->sent;
+}
+
+const Traffic& Session::ReceivedTraffic() const {
+    return impl->received;
+}
+
 Connection* Session::Server() const {
     return impl->server.get();
 }
@@ -324,7 +340,7 @@ void Session::Destroy(NetEntity& entity) {
         for (auto& [id, peer] : impl->peers)
             if (peer.had.contains(entity.id)) {
                 BitWriter payload;
-                payload.UInt32(entity.id);
+                payload.VarUInt(entity.id);
                 std::vector<uint8_t> item;
                 AppendItem(item, Item::Destroy, payload.Data());
                 peer.items.push_back(std::move(item));

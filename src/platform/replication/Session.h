@@ -11,6 +11,8 @@
 #include <optional>
 
 // What the game hands the library once: its types, its scenes and the listeners that the library adds by itself.
+struct Traffic;
+
 struct NetEnvironment {
     // Called at every start, with the session's empty registry; the session empties it again at shutdown.
     std::function<void(NetRegistry&)> setup;
@@ -143,6 +145,9 @@ public:
 
     // The count of ticks since the start.
     uint32_t TickCount() const { return tickCount; }
+    // What went out and came in since the start, by item kind; also logged when the session ends.
+    const Traffic& SentTraffic() const;
+    const Traffic& ReceivedTraffic() const;
     // How long a silent peer is kept, in seconds of real time.
     static constexpr double silenceLimit = 10;
 

@@ -74,8 +74,9 @@ struct Session::Impl {
     void Correct(NetEntity& entity, uint32_t sequence, const std::vector<PropertyValue>& result);
 
     // --- Sending (SessionSend.cpp)
-    void FlushAll();
-    void Flush(Peer& peer);
+    // With `withChanges` false, only when something is new for a guest; then everything goes, to keep the order.
+    void FlushAll(bool withChanges = true);
+    void Flush(Peer& peer, bool withChanges = true);
     void WriteState(Peer& peer, NetEntity& entity, bool isControlled);
     void WriteEvent(BitWriter& packet, const NetEvent& event, bool isFromHost) const;
     void RouteFromHost(NetEvent& event, const Peer* origin);
@@ -126,6 +127,10 @@ struct Session::Impl {
     std::string roomName;
     std::string loadingScene; // Loaded together with the peers; its listeners hear when it is in.
     double lastPing = 0;
+
+    // Everything that this session has sent and taken in since it started, and when that was.
+    Traffic sent, received;
+    double startedAt = 0;
 
     // Guest: the host's tick that copies are shown at, a little behind the newest sample.
     double shownTick = -1;

@@ -20,8 +20,8 @@ void Session::Impl::SendSnapshots(Peer& peer) {
         if (count == 0)
             return;
         BitWriter message;
-        message.UInt32(self.tickCount);
-        message.UInt16(static_cast<uint16_t>(count));
+        message.VarUInt(self.tickCount);
+        message.VarUInt(static_cast<uint32_t>(count));
         message.Bytes(payload.Data());
         SendUnreliable(peer.connection->Peer(), Item::Snapshot, message.Data());
         payload = BitWriter();
@@ -32,15 +32,17 @@ void Session::Impl::SendSnapshots(Peer& peer) {
         if (!entity || !entity->isAttached || !peer.had.contains(entity->id))
             continue;
         const PropertyStore& store = entity->State().Properties();
-        const uint32_t allowed =
-            entity->controller == Handle<Connection>(*peer.connection) ? Filter::toController : Filter::toOthers;
+        const bool isController = entity->controller == Handle<Connection>(*peer.connection);
+        const uint32_t allowed = isController ? Filter::toController : Filter::toOthers;
         BitWriter values;
         bool hasAny = false;
         for (int index = 0; index < store.Layout().Count(); ++index) {
             const PropertySettings& settings = store.Layout().properties[static_cast<size_t>(index)].settings;
             if (!IsSampled(settings))
                 continue;
-            const bool isSent = (settings.filter & allowed) != 0;
+            // The controller predicts its own entity's transform, and would pass it over.
+            const bool isSent =
+                (settings.filter & allowed) != 0 && !(isController && settings.kind == PropertyKind::Transform);
             values.Bool(isSent);
             if (isSent)
                 WriteValue(values, settings, store.Value(index));
@@ -51,8 +53,8 @@ void Session::Impl::SendSnapshots(Peer& peer) {
         values.Align();
         if (payload.Data().size() + values.Data().size() + 16 > transport->MaxMessageSize() / 2)
             send();
-        payload.UInt32(entity->id);
-        payload.UInt16(static_cast<uint16_t>(values.Data().size()));
+        payload.VarUInt(entity->id);
+        payload.VarUInt(static_cast<uint32_t>(values.Data().size()));
         payload.Bytes(values.Data());
         ++count;
     }
@@ -60,8 +62,8 @@ void Session::Impl::SendSnapshots(Peer& peer) {
 }
 
 bool Session::Impl::ReadSnapshot(BitReader& packet) {
-    const uint32_t tick = packet.UInt32();
-    const uint16_t count = packet.UInt16();
+    const uint32_t tick = packet.VarUInt();
+    const uint32_t count = packet.VarUInt();
     if (packet.Failed())
         return false;
     const bool isNewest = tick > newestTick;
@@ -69,9 +71,9 @@ bool Session::Impl::ReadSnapshot(BitReader& packet) {
         newestTick = tick;
     if (shownTick < 0)
         shownTick = tick - interpolationDelay;
-    for (uint16_t read = 0; read < count; ++read) {
-        NetEntity* entity = self.FindEntity(packet.UInt32());
-        const std::vector<uint8_t> bytes = packet.Bytes(packet.UInt16());
+    for (uint32_t read = 0; read < count; ++read) {
+        NetEntity* entity = self.FindEntity(packet.VarUInt());
+        const std::vector<uint8_t> bytes = packet.Bytes(packet.VarUInt());
         if (packet.Failed())
             return false;
         // The reliable stream may not have made it yet, or it may be gone.
@@ -125,9 +127,9 @@ void Session::Impl::SendResults() {
         const auto& command = static_cast<const NetCommand&>(*entity->lastResult);
         const PropertyStore& store = command.Properties();
         BitWriter payload;
-        payload.UInt32(entity->id);
-        payload.Int32(command.Factory().TypeId());
-        payload.UInt32(command.sequence);
+        payload.VarUInt(entity->id);
+        payload.VarUInt(static_cast<uint32_t>(command.Factory().TypeId()));
+        payload.VarUInt(command.sequence);
         for (int index = 0; index < store.Layout().Count(); ++index)
             if (store.Layout().properties[static_cast<size_t>(index)].isResult)
                 WriteValue(payload, store.Layout().properties[static_cast<size_t>(index)].settings, store.Value(index));
@@ -138,9 +140,9 @@ void Session::Impl::SendResults() {
 }
 
 bool Session::Impl::ReadResult(BitReader& packet) {
-    NetEntity* entity = self.FindEntity(packet.UInt32());
-    const NetFactory* type = self.registry.Find(packet.Int32());
-    const uint32_t sequence = packet.UInt32();
+    NetEntity* entity = self.FindEntity(packet.VarUInt());
+    const NetFactory* type = self.registry.Find(static_cast<NetTypeId>(packet.VarUInt()));
+    const uint32_t sequence = packet.VarUInt();
     if (packet.Failed() || !type || type->Kind() != NetKind::Command)
         return false;
     std::vector<PropertyValue> result;
@@ -169,13 +171,13 @@ void Session::Impl::SendCommands() {
         const size_t count = std::min(entity->commands.size(), redundantCommands);
         const auto& first = static_cast<const NetCommand&>(**(entity->commands.end() - static_cast<long>(count)));
         BitWriter payload;
-        payload.UInt32(entity->id);
-        payload.Int32(first.Factory().TypeId());
+        payload.VarUInt(entity->id);
+        payload.VarUInt(static_cast<uint32_t>(first.Factory().TypeId()));
         payload.UInt8(static_cast<uint8_t>(count));
         for (auto at = entity->commands.end() - static_cast<long>(count); at != entity->commands.end(); ++at) {
             const auto& command = static_cast<const NetCommand&>(**at);
             const PropertyStore& store = command.Properties();
-            payload.UInt32(command.sequence);
+            payload.VarUInt(command.sequence);
             for (int index = 0; index < store.Layout().Count(); ++index)
                 if (!store.Layout().properties[static_cast<size_t>(index)].isResult)
                     WriteValue(payload, store.Layout().properties[static_cast<size_t>(index)].settings,
@@ -187,8 +189,8 @@ void Session::Impl::SendCommands() {
 }
 
 bool Session::Impl::ReadCommands(BitReader& packet, Peer& from) {
-    NetEntity* entity = self.FindEntity(packet.UInt32());
-    const NetFactory* type = self.registry.Find(packet.Int32());
+    NetEntity* entity = self.FindEntity(packet.VarUInt());
+    const NetFactory* type = self.registry.Find(static_cast<NetTypeId>(packet.VarUInt()));
     const uint8_t count = packet.UInt8();
     if (packet.Failed() || !type || type->Kind() != NetKind::Command || count > 32)
         return false;
@@ -198,7 +200,7 @@ bool Session::Impl::ReadCommands(BitReader& packet, Peer& from) {
     if (counts && !entity->commands.empty())
         newest = static_cast<const NetCommand&>(*entity->commands.back()).sequence;
     for (uint8_t read = 0; read < count; ++read) {
-        const uint32_t sequence = packet.UInt32();
+        const uint32_t sequence = packet.VarUInt();
         std::unique_ptr<NetObject> instance = type->Create();
         auto& command = static_cast<NetCommand&>(*instance);
         command.Properties().session = &self;

@@ -94,6 +94,7 @@ void Session::Impl::OnTransport(TransportEvent& event) {
                 else if (happened.peer == hostPeer)
                     LoseHost("the host left");
             } else if constexpr (std::same_as<T, Received>) {
+                received.Count(happened.message);
                 if (self.role == SessionRole::Host) {
                     const auto found = peers.find(happened.from);
                     if (found == peers.end() || found->second.dropAt >= 0)
@@ -227,7 +228,7 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
         case Item::Attach:
             return ReadAttach(packet);
         case Item::Destroy: {
-            const NetworkId id = packet.UInt32();
+            const NetworkId id = packet.VarUInt();
             NetEntity* entity = self.FindEntity(id);
             if (!entity && IsPassedOver(id, packet))
                 return true;
@@ -239,7 +240,7 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
             return true;
         }
         case Item::Control: {
-            const NetworkId id = packet.UInt32();
+            const NetworkId id = packet.VarUInt();
             NetEntity* entity = self.FindEntity(id);
             if (!entity && IsPassedOver(id, packet))
                 return true;
@@ -286,9 +287,9 @@ bool Session::Impl::ReadFromHost(const TransportEvents::Received& received) {
 }
 
 bool Session::Impl::ReadCreate(BitReader& packet) {
-    const NetworkId id = packet.UInt32();
-    const TemplateId templateId{packet.Int32()};
-    const NetTypeId stateTypeId = packet.Int32();
+    const NetworkId id = packet.VarUInt();
+    const TemplateId templateId{static_cast<int32_t>(packet.VarUInt())};
+    const auto stateTypeId = static_cast<NetTypeId>(packet.VarUInt());
     auto token = self.tokens.Read(packet);
     const NetFactory* stateType = self.registry.Find(stateTypeId);
     if (packet.Failed() || id == 0 || byId.contains(id) || endedHere.contains(id) || !stateType ||
@@ -333,7 +334,7 @@ bool Session::Impl::ReadCreate(BitReader& packet) {
 }
 
 bool Session::Impl::ReadState(BitReader& packet) {
-    const NetworkId id = packet.UInt32();
+    const NetworkId id = packet.VarUInt();
     NetEntity* entity = self.FindEntity(id);
     if (!entity && IsPassedOver(id, packet))
         return true;
@@ -367,7 +368,7 @@ bool Session::Impl::ReadState(BitReader& packet) {
 }
 
 bool Session::Impl::ReadAttach(BitReader& packet) {
-    const NetworkId id = packet.UInt32();
+    const NetworkId id = packet.VarUInt();
     NetEntity* entity = self.FindEntity(id);
     if (!entity && IsPassedOver(id, packet))
         return true;
@@ -386,17 +387,16 @@ bool Session::Impl::ReadAttach(BitReader& packet) {
 }
 
 bool Session::Impl::ReadEvent(BitReader& packet, Peer* from) {
-    const NetFactory* type = self.registry.Find(packet.Int32());
+    const NetFactory* type = self.registry.Find(static_cast<NetTypeId>(packet.VarUInt()));
     const uint8_t targetCode = packet.UInt8();
-    const uint8_t reliabilityCode = packet.UInt8();
-    if (packet.Failed() || !type || type->Kind() != NetKind::Event || !IsKnownTargets(targetCode) ||
-        (reliabilityCode != 0 && reliabilityCode != 2))
+    const bool isReliable = packet.Bool();
+    if (packet.Failed() || !type || type->Kind() != NetKind::Event || !IsKnownTargets(targetCode))
         return false;
     const auto targets = static_cast<EventTargets>(targetCode);
     const bool isGlobal = (targetCode & 1) == 0;
     NetworkId entityId = 0;
     if (!isGlobal)
-        entityId = packet.UInt32();
+        entityId = packet.VarUInt();
     // A guest learns whether the host raised it or passed on a guest's.
     const bool isFromHost = from ? false : packet.Bool();
 
@@ -437,7 +437,7 @@ bool Session::Impl::ReadEvent(BitReader& packet, Peer* from) {
     }
     event.session = &self;
     event.targets = targets;
-    event.reliability = static_cast<Reliability>(reliabilityCode);
+    event.reliability = isReliable ? Reliability::ReliableOrdered : Reliability::Unreliable;
     event.entity = entity;
     event.isFromSelf = false;
     event.raisedBy = from ? from->connection.get() : server.get();

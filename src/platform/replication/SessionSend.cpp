@@ -16,7 +16,9 @@ void Session::SendPhase() {
     if (isPingDue)
         impl->lastPing = now;
     if (role == SessionRole::Host) {
-        impl->FlushAll();
+        // Changed properties go with the snapshots rather than each tick: a turn value that eases every tick would
+        // otherwise cost a reliable item a tick. What must come before an event, a removal or a scene flushes them.
+        impl->FlushAll(tickCount % snapshotInterval == 0);
         for (const PeerId id : impl->order) {
             Impl::Peer& peer = impl->peers.at(id);
             impl->SendItems(id, peer.items);
@@ -45,14 +47,19 @@ Session::Impl::Peer* Session::Impl::PeerOf(const Connection* connection) {
     return found != peers.end() && found->second.connection.get() == connection ? &found->second : nullptr;
 }
 
-void Session::Impl::FlushAll() {
+void Session::Impl::FlushAll(bool withChanges) {
     for (const PeerId id : order)
-        Flush(peers.at(id));
+        Flush(peers.at(id), withChanges);
 }
 
 // Brings the guest up to date, in the order of creation: new entities whole (made, their state, attached), then
 // what changed in the others. Called before anything else joins the stream, so that it never overtakes state.
-void Session::Impl::Flush(Peer& peer) {
+void Session::Impl::Flush(Peer& peer, bool withChanges) {
+    if (!withChanges && std::ranges::none_of(entities, [&](const Handle<NetEntity>& held) {
+            const NetEntity* entity = held.Get();
+            return entity && entity->isAttached && !peer.had.contains(entity->id);
+        }))
+        return;
     for (const Handle<NetEntity>& held : entities) {
         NetEntity* entity = held.Get();
         if (!entity || !entity->isAttached)
@@ -65,9 +72,9 @@ void Session::Impl::Flush(Peer& peer) {
         const PropertyStore& store = entity->State().Properties();
         peer.had[entity->id] = std::vector<uint32_t>(static_cast<size_t>(store.Layout().Count()), 0);
         BitWriter create;
-        create.UInt32(entity->id);
-        create.Int32(entity->templateId.value);
-        create.Int32(entity->stateType->TypeId());
+        create.VarUInt(entity->id);
+        create.VarUInt(static_cast<uint32_t>(entity->templateId.value));
+        create.VarUInt(static_cast<uint32_t>(entity->stateType->TypeId()));
         self.tokens.Write(create, entity->attachToken.get());
         if (store.Layout().sendsCreationPlacement) {
             PropertySettings whole;
@@ -81,7 +88,7 @@ void Session::Impl::Flush(Peer& peer) {
         peer.items.push_back(std::move(item));
         WriteState(peer, *entity, isControlled);
         BitWriter attach;
-        attach.UInt32(entity->id);
+        attach.VarUInt(entity->id);
         attach.Bool(isControlled);
         attach.Align();
         item.clear();
@@ -116,7 +123,7 @@ void Session::Impl::WriteState(Peer& peer, NetEntity& entity, bool isControlled)
             ++end;
         }
         BitWriter payload;
-        payload.UInt32(entity.id);
+        payload.VarUInt(entity.id);
         payload.Bits(static_cast<uint32_t>(end - at), statePropertyCountWidth);
         for (size_t next = at; next < end; ++next) {
             const int index = due[next];
@@ -133,11 +140,11 @@ void Session::Impl::WriteState(Peer& peer, NetEntity& entity, bool isControlled)
 }
 
 void Session::Impl::WriteEvent(BitWriter& packet, const NetEvent& event, bool isFromHost) const {
-    packet.Int32(event.Factory().TypeId());
+    packet.VarUInt(static_cast<uint32_t>(event.Factory().TypeId()));
     packet.UInt8(static_cast<uint8_t>(event.targets));
-    packet.UInt8(static_cast<uint8_t>(event.reliability));
+    packet.Bool(event.reliability != Reliability::Unreliable);
     if (!event.IsGlobal())
-        packet.UInt32(event.entity ? event.entity->NetId() : 0);
+        packet.VarUInt(event.entity ? event.entity->NetId() : 0);
     if (self.IsServer())
         packet.Bool(isFromHost);
     const PropertyStore& store = event.Properties();
@@ -172,24 +179,29 @@ void Session::Impl::SendItems(PeerId to, std::vector<std::vector<uint8_t>>& item
     const size_t limit = transport->MaxMessageSize();
     std::vector<uint8_t> message;
     for (const std::vector<uint8_t>& item : items) {
-        if (item.size() > limit || item.size() > 0xFFFF + 3) {
+        if (item.size() > limit || item.size() > maxItemPayload + 4) {
             self.log.Error(fmt::format("A message of {} bytes is too large to send", item.size()));
             continue;
         }
         if (message.size() + item.size() > limit) {
+            sent.Count(message);
             transport->Send(to, message, Delivery::Reliable);
             message.clear();
         }
         message.insert(message.end(), item.begin(), item.end());
     }
-    if (!message.empty())
+    if (!message.empty()) {
+        sent.Count(message);
         transport->Send(to, message, Delivery::Reliable);
+    }
     items.clear();
 }
 
 void Session::Impl::SendUnreliable(PeerId to, Item item, std::span<const uint8_t> payload) {
     std::vector<uint8_t> message;
     AppendItem(message, item, payload);
-    if (transport && message.size() <= transport->MaxMessageSize())
+    if (transport && message.size() <= transport->MaxMessageSize()) {
+        sent.Count(message);
         transport->Send(to, message, Delivery::Unreliable);
+    }
 }

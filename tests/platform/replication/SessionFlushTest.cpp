@@ -1,4 +1,5 @@
 #include "Room.h"
+#include "platform/replication/Wire.h"
 
 using namespace ReplicationTests;
 
@@ -50,6 +51,37 @@ TEST_F(Room, EachStepEndsWithWhatItWroteSent) {
         ASSERT_THAT(peer, testing::Contains("send"));
         EXPECT_EQ(peer.back(), "flush");
     }
+}
+
+// A guest that steers one boat and watches another takes the other's transform 20 times a second, nothing of the one
+// that it predicts itself, and the host's result of its commands each tick.
+TEST_F(Room, AGuestTakesSnapshotsAtTheirRateAndResultsEachTick) {
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    NetEntity& own = Host().Instantiate(boatTemplate);
+    own.AssignControl(*Host().Clients().front());
+    NetEntity& other = Host().Instantiate(boatTemplate);
+    ASSERT_TRUE(RunUntil([&] {
+        const NetEntity* copy = Guest(0).FindEntity(own.NetId());
+        return copy && copy->HasControl() && Guest(0).FindEntity(other.NetId());
+    }));
+    CopyOn(Guest(0), own).Object().Get<Boat>().steering = {1, 0, 0};
+    Step(3);
+    const Traffic before = Guest(0).ReceivedTraffic();
+    for (int step = 0; step < 60; ++step) {
+        other.Object().SetPosition({static_cast<float>(step) * 0.5f, 0, 20});
+        Step();
+    }
+    const Traffic& after = Guest(0).ReceivedTraffic();
+    const auto items = [&](Item item) {
+        return static_cast<double>(after.items[static_cast<size_t>(item)] - before.items[static_cast<size_t>(item)]);
+    };
+    const auto bytes = [&](Item item) {
+        return static_cast<double>(after.bytes[static_cast<size_t>(item)] - before.bytes[static_cast<size_t>(item)]);
+    };
+    EXPECT_NEAR(items(Item::Snapshot), 20, 1);
+    EXPECT_NEAR(items(Item::Result), 60, 1);
+    // Its header and one boat: the one that it steers would take 8 bytes more.
+    EXPECT_LE(bytes(Item::Snapshot) / items(Item::Snapshot), 20);
 }
 
 } // namespace

@@ -41,11 +41,11 @@ protected:
 
     static std::vector<uint8_t> NoteOn(NetworkId entity, std::string_view text, float weight) {
         BitWriter note;
-        note.Int32(Note::typeId);
+        note.VarUInt(Note::typeId);
         note.UInt8(static_cast<uint8_t>(EventTargets::Everyone));
-        note.UInt8(0);
-        note.UInt32(entity);
-        note.Int32(1), note.Int32(2), note.UInt32(0);
+        note.Bool(false); // Unreliable.
+        note.VarUInt(entity);
+        note.VarUInt(2), note.VarUInt(4), note.VarUInt(0); // 1 and 2 zig-zagged, and no entity.
         note.UInt8(static_cast<uint8_t>(text.size())), note.UInt8(0);
         for (const char letter : text)
             note.UInt8(static_cast<uint8_t>(letter));
@@ -83,9 +83,12 @@ TEST_F(Hostile, ABadMessageDropsItsSenderAndTheOthersPlayOn) {
         {"an unknown item", item(static_cast<Item>(200), {})},
         {"what only a host may send", item(Item::Create, {1, 0, 0, 0, 3, 0, 0, 0, 20, 0, 0, 0, 0})},
         {"a second hello", item(Item::Hello, {1, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
-        {"an unknown event", item(Item::Event, {99, 0, 0, 0, 2, 2})},
-        {"unknown targets", item(Item::Event, {5, 0, 0, 0, 77, 2})},
-        {"an event only the host may raise", item(Item::Event, {2, 0, 0, 0, 2, 2, 1, 0, 0, 0, 0, 0})},
+        {"an unknown event", item(Item::Event, {99, 2, 1})},
+        {"unknown targets", item(Item::Event, {5, 77, 1})},
+        // Announce to everyone, reliably, with a zero and no text.
+        {"an event only the host may raise", item(Item::Event, {2, 2, 1, 0, 0, 0})},
+        {"a length in too many bytes", {static_cast<uint8_t>(Item::Event), 0x80, 0x80, 0x80, 0x80, 0x01}},
+        {"a length beyond what an item holds", {static_cast<uint8_t>(Item::Event), 0xFF, 0xFF, 0x7F}},
         {"text that is not UTF-8", item(Item::Event, NoteOn(1, "\xC3\x28", 1))},
         {"a number that is not finite", item(Item::Event, NoteOn(1, "", std::numeric_limits<float>::infinity()))},
         {"bytes left over",
@@ -125,10 +128,10 @@ TEST_F(Hostile, ABadMessageDropsItsSenderAndTheOthersPlayOn) {
 
 TEST_F(Hostile, CommandsCountOnlyFromTheEntitysController) {
     BitWriter commands;
-    commands.UInt32(boat->NetId());
-    commands.Int32(Steer::typeId);
+    commands.VarUInt(boat->NetId());
+    commands.VarUInt(Steer::typeId);
     commands.UInt8(1);
-    commands.UInt32(1);
+    commands.VarUInt(1);
     commands.Float(1), commands.Float(0), commands.Float(0);
     commands.Align();
     Send(Item::Commands, commands.Data(), Delivery::Unreliable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Room.h"
+#include "platform/replication/Wire.h"
 
 #include <numeric>
 
@@ -79,7 +80,8 @@ protected:
                 for (size_t seat = 0; seat < 2; ++seat)
                     EXPECT_EQ(mirrored.Seats[seat].Name.Get(), original.Seats[seat].Name.Get());
                 EXPECT_EQ(mirrored.Heading.Get(), original.Heading.Get());
-                EXPECT_NEAR(Distance(copy.Object().Position(), boat->Object().Position()), 0, 1e-3f)
+                // Within the half step that a transform travels in, on each axis.
+                EXPECT_LE(Distance(copy.Object().Position(), boat->Object().Position()), transformStep)
                     << "guest " << guest;
                 // Every guest heard every note about every boat, once each and in the order sent.
                 EXPECT_EQ(copy.Object().Get<Boat>().notes, boat->Object().Get<Boat>().notes) << "guest " << guest;
