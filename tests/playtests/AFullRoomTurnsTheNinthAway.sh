@@ -2,6 +2,7 @@
 # Eight people fill a room: the host and seven guests. A ninth who types the code is told that the room is full and
 # keeps Join for another try; once a guest has gone (killed), that try joins. Real games through a real relay on
 # loopback.
+# Runs 9 games at once.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/RoomPlay.bash"

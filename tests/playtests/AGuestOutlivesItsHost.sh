@@ -3,6 +3,7 @@
 # room: each time the guest is told and comes back to a lobby that works, where it opens a room of its own. A room
 # that has started turns a late guest away, and the late guest may try again. Real games through real relays on
 # loopback.
+# Runs 3 games at once.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/RoomPlay.bash"

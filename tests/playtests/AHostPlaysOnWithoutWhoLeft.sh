@@ -3,6 +3,7 @@
 # a bot on its host, whose match runs to its board. A relay that dies in play brings its guest the match's
 # lost-connection dialog and then a lobby that works, while the host finishes its match with a bot in the guest's
 # seat, is paid its row once and hosts again. Real games through real relays on loopback, with a short match.
+# Runs 4 games at once.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/RoomPlay.bash"

@@ -6,6 +6,7 @@
 # With --guest-bytes (for ./bench.sh) the relay drops nothing, the match is longer, and the script prints the payload
 # bytes a second that each guest was sent, on average, over 40 s of the match.
 # KEEP_EIGHT=1 keeps the games' folders and logs for a look.
+# Runs 8 games at once.
 set -euo pipefail
 build=$1
 measuring=$([[ ${2:-} == --guest-bytes ]] && echo 1 || echo 0)

@@ -4,6 +4,7 @@
 # join can end. Join stays off below four characters; a longer code, a code that names no room and a relay that does
 # not answer each say so and leave Join on for another try, and the right code joins. Shots of every status go to
 # $MORDAX_SHOTS when that is set.
+# Runs 4 games at once.
 set -euo pipefail
 build=$1
 shots=${MORDAX_SHOTS:-}
