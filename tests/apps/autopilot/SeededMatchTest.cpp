@@ -74,6 +74,8 @@ struct MatchRecord {
     int autopilotPlace = 0;
     bool mordaxWon = false;
     std::string winner;
+    std::string board;
+    int ownAsMordax = 0, ownStepsAsMordax = 0;
     int winningScore = 0;
 
     // Each time the role passed from one player to another; its first taking is not one.
@@ -120,11 +122,11 @@ public:
         for (size_t turn = 0; turn < record.mordaxInTurn.size(); ++turn)
             turns.push_back(fmt::format("{} at {}s", record.mordaxInTurn[turn], record.secondsOfTurns[turn]));
         std::printf("%s, seed %llu: Mordax in turn %s; boat level %d, Mordax level %d; autopilot placed %d; won by "
-                    "%s%s with %d\n",
+                    "%s%s with %d;%s; own as Mordax %d in %d s\n",
                     Describe(setting).c_str(), static_cast<unsigned long long>(seed),
                     fmt::format("{}", fmt::join(turns, ", ")).c_str(), record.highestBoatLevel,
                     record.highestSharkLevel, record.autopilotPlace, record.winner.c_str(),
-                    record.mordaxWon ? " (Mordax)" : "", record.winningScore);
+                    record.mordaxWon ? " (Mordax)" : "", record.winningScore, record.board.c_str(), record.ownAsMordax, record.ownStepsAsMordax/60);
         std::fflush(stdout);
     }
 
@@ -192,6 +194,11 @@ private:
             }
         }
         record.mostMordaxAtOnce = std::max(record.mostMordaxAtOnce, mordaxNow);
+        if (const PlayerBehavior* self = GameLogic::gameData ? GameLogic::FindPlayer(GameLogic::gameData->myPlayer.Get()) : nullptr) {
+            const int score = self->State().PlayerInfo.PlayerScore;
+            if (self->State().PlayerInfo.IsShark) { record.ownAsMordax += score - lastOwnScore; record.ownStepsAsMordax++; }
+            lastOwnScore = score;
+        }
 
         const GameState& state = *GameLogic::MatchState();
         if (!mordax.empty() && (record.mordaxInTurn.empty() || record.mordaxInTurn.back() != mordax)) {
@@ -217,6 +224,8 @@ private:
             if (slot.PlayerScore > best->PlayerScore)
                 best = &slot;
         record.winner = best->PlayerName.Get();
+        for (const PlayerInfo& slot : scores)
+            record.board += fmt::format(" {}:{}", slot.PlayerName.Get().substr(7), slot.PlayerScore.Get());
         record.winningScore = best->PlayerScore.Get();
         record.mordaxWon = !record.sharkOnlyName.empty() && record.winner == record.sharkOnlyName;
 
@@ -235,6 +244,7 @@ private:
     uint64_t seed;
     Setting setting;
     int experience = 0;
+    int lastOwnScore = 0;
     TempFolder data; // Outlives the engine, whose stored settings live in it.
     std::optional<Engine> engine;
     std::optional<Autopilot> autopilot;
