@@ -122,11 +122,11 @@ public:
         for (size_t turn = 0; turn < record.mordaxInTurn.size(); ++turn)
             turns.push_back(fmt::format("{} at {}s", record.mordaxInTurn[turn], record.secondsOfTurns[turn]));
         std::printf("%s, seed %llu: Mordax in turn %s; boat level %d, Mordax level %d; autopilot placed %d; won by "
-                    "%s%s with %d;%s; own as Mordax %d in %d s\n",
+                    "%s%s with %d;%s; own as Mordax %d in %d s; shark-only %s\n",
                     Describe(setting).c_str(), static_cast<unsigned long long>(seed),
                     fmt::format("{}", fmt::join(turns, ", ")).c_str(), record.highestBoatLevel,
                     record.highestSharkLevel, record.autopilotPlace, record.winner.c_str(),
-                    record.mordaxWon ? " (Mordax)" : "", record.winningScore, record.board.c_str(), record.ownAsMordax, record.ownStepsAsMordax/60);
+                    record.mordaxWon ? " (Mordax)" : "", record.winningScore, record.board.c_str(), record.ownAsMordax, record.ownStepsAsMordax/60, record.sharkOnlyName.c_str());
         std::fflush(stdout);
     }
 
