@@ -19,7 +19,7 @@ for job in $(jobs -p); do
     wait "$job" || failed=1
 done
 
-echo "| mode | band | seeds | hand-overs, median (range) | autopilot wins | sides' wins | highest boat / Mordax level |"
+echo "| mode | band | seeds | hand-overs, median (range) | autopilot wins | sides' wins | highest level, boat (of 7) / Mordax (of 5) |"
 echo "|---|---|---|---|---|---|---|"
 for mode in Classic SharkOnly BoatOnly; do
     cat "$log"/* | grep "^| $mode |" | sort || true

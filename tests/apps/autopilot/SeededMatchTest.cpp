@@ -74,8 +74,16 @@ struct MatchRecord {
     int autopilotPlace = 0;
     bool mordaxWon = false;
     std::string winner;
-    std::string board;
-    int ownAsMordax = 0, ownStepsAsMordax = 0;
+    std::string board; // The scores in seat order.
+    // In the one-sided modes: the shark's score, and the best of the boats'.
+    int mordaxScore = 0;
+    int bestBoatScore = 0;
+
+    // How close the losing side came to the winning one, from 0 to 1.
+    [[nodiscard]] double SidesCloseness() const {
+        const int most = std::max(mordaxScore, bestBoatScore);
+        return most > 0 ? double(std::min(mordaxScore, bestBoatScore)) / most : 1;
+    }
     int winningScore = 0;
 
     // Each time the role passed from one player to another; its first taking is not one.
@@ -122,11 +130,11 @@ public:
         for (size_t turn = 0; turn < record.mordaxInTurn.size(); ++turn)
             turns.push_back(fmt::format("{} at {}s", record.mordaxInTurn[turn], record.secondsOfTurns[turn]));
         std::printf("%s, seed %llu: Mordax in turn %s; boat level %d, Mordax level %d; autopilot placed %d; won by "
-                    "%s%s with %d;%s; own as Mordax %d in %d s; shark-only %s\n",
+                    "%s%s with %d; board%s\n",
                     Describe(setting).c_str(), static_cast<unsigned long long>(seed),
                     fmt::format("{}", fmt::join(turns, ", ")).c_str(), record.highestBoatLevel,
                     record.highestSharkLevel, record.autopilotPlace, record.winner.c_str(),
-                    record.mordaxWon ? " (Mordax)" : "", record.winningScore, record.board.c_str(), record.ownAsMordax, record.ownStepsAsMordax/60, record.sharkOnlyName.c_str());
+                    record.mordaxWon ? " (Mordax)" : "", record.winningScore, record.board.c_str());
         std::fflush(stdout);
     }
 
@@ -136,12 +144,12 @@ public:
 private:
     const char* ModeButton() const {
         switch (setting.mode) {
-            case GameMode::SharkOnly:
-                return "mordaxButton";
-            case GameMode::BoatOnly:
-                return "hunterButton";
-            default:
-                return "kingButton";
+        case GameMode::SharkOnly:
+            return "mordaxButton";
+        case GameMode::BoatOnly:
+            return "hunterButton";
+        default:
+            return "kingButton";
         }
     }
 
@@ -194,11 +202,6 @@ private:
             }
         }
         record.mostMordaxAtOnce = std::max(record.mostMordaxAtOnce, mordaxNow);
-        if (const PlayerBehavior* self = GameLogic::gameData ? GameLogic::FindPlayer(GameLogic::gameData->myPlayer.Get()) : nullptr) {
-            const int score = self->State().PlayerInfo.PlayerScore;
-            if (self->State().PlayerInfo.IsShark) { record.ownAsMordax += score - lastOwnScore; record.ownStepsAsMordax++; }
-            lastOwnScore = score;
-        }
 
         const GameState& state = *GameLogic::MatchState();
         if (!mordax.empty() && (record.mordaxInTurn.empty() || record.mordaxInTurn.back() != mordax)) {
@@ -224,8 +227,12 @@ private:
             if (slot.PlayerScore > best->PlayerScore)
                 best = &slot;
         record.winner = best->PlayerName.Get();
-        for (const PlayerInfo& slot : scores)
-            record.board += fmt::format(" {}:{}", slot.PlayerName.Get().substr(7), slot.PlayerScore.Get());
+        for (const PlayerInfo& slot : scores) {
+            record.board += fmt::format(" {}", slot.PlayerScore.Get());
+            const bool isMordaxSide = slot.PlayerName.Get() == record.sharkOnlyName;
+            int& side = isMordaxSide ? record.mordaxScore : record.bestBoatScore;
+            side = std::max(side, slot.PlayerScore.Get());
+        }
         record.winningScore = best->PlayerScore.Get();
         record.mordaxWon = !record.sharkOnlyName.empty() && record.winner == record.sharkOnlyName;
 
@@ -234,17 +241,16 @@ private:
         const std::string& own = self->State().PlayerInfo.PlayerName;
         const auto seat = std::ranges::find(scores, own, [](const PlayerInfo& slot) { return slot.PlayerName.Get(); });
         ASSERT_NE(seat, scores.end());
-        record.autopilotPlace = 1 + static_cast<int>(std::ranges::count_if(scores, [&](const PlayerInfo& slot) {
-                                    const bool earlierSeat = &slot < &*seat;
-                                    return slot.PlayerScore > seat->PlayerScore ||
-                                           (earlierSeat && slot.PlayerScore == seat->PlayerScore);
-                                }));
+        record.autopilotPlace =
+            1 + static_cast<int>(std::ranges::count_if(scores, [&](const PlayerInfo& slot) {
+                const bool earlierSeat = &slot < &*seat;
+                return slot.PlayerScore > seat->PlayerScore || (earlierSeat && slot.PlayerScore == seat->PlayerScore);
+            }));
     }
 
     uint64_t seed;
     Setting setting;
     int experience = 0;
-    int lastOwnScore = 0;
     TempFolder data; // Outlives the engine, whose stored settings live in it.
     std::optional<Engine> engine;
     std::optional<Autopilot> autopilot;
@@ -278,17 +284,43 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededClassicMatch,
                          testing::Values(Seeding{1}, Seeding{2}, Seeding{3}, Seeding{4, false}, Seeding{5, false},
                                          Seeding{6, false}));
 
+// The seeded matches play alike in every build, and the sanitizers' build, several times slower, would only repeat
+// the optimised build's figures; its memory checks have the invariant matches above.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool isSanitized = true;
+#else
+constexpr bool isSanitized = false;
+#endif
+#else
+constexpr bool isSanitized = false;
+#endif
+
 // How many matches a balance row plays: a few, unless MORDAX_MATCH_SEEDS asks for more.
 int SeedsToPlay() {
     const char* asked = std::getenv("MORDAX_MATCH_SEEDS");
     const int seeds = asked ? std::atoi(asked) : 0;
-    return seeds > 0 ? seeds : 4;
+    return seeds > 0 ? seeds : 10;
+}
+
+template <class Number>
+double Median(std::vector<Number> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 // What a row of matches came to.
 struct Tally {
     int matches = 0;
     std::vector<int> handOvers;
+    std::vector<int> firstTaken;   // Seconds into the match.
+    std::vector<int> heldFor;      // Seconds between one taking of the role and the next.
+    std::vector<double> closeness; // Of the sides, in the one-sided modes.
     int autopilotWins = 0;
     int placesAdded = 0;
     int mordaxWins = 0;
@@ -298,6 +330,11 @@ struct Tally {
     void Add(const MatchRecord& record) {
         ++matches;
         handOvers.push_back(record.HandOvers());
+        if (!record.secondsOfTurns.empty())
+            firstTaken.push_back(record.secondsOfTurns.front());
+        for (size_t turn = 1; turn < record.secondsOfTurns.size(); ++turn)
+            heldFor.push_back(record.secondsOfTurns[turn] - record.secondsOfTurns[turn - 1]);
+        closeness.push_back(record.SidesCloseness());
         autopilotWins += record.autopilotPlace == 1 ? 1 : 0;
         placesAdded += record.autopilotPlace;
         mordaxWins += record.mordaxWon ? 1 : 0;
@@ -305,51 +342,69 @@ struct Tally {
         highestSharkLevel = std::max(highestSharkLevel, record.highestSharkLevel);
     }
 
-    [[nodiscard]] double MedianHandOvers() const {
-        std::vector<int> sorted = handOvers;
-        std::ranges::sort(sorted);
-        const size_t middle = sorted.size() / 2;
-        return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.0;
-    }
-
     [[nodiscard]] double WinShare() const { return matches ? double(autopilotWins) / matches : 0; }
+
+    // One row of the table in docs/balance.md.
+    [[nodiscard]] std::string Row(const Setting& setting) const {
+        const bool oneSided = setting.mode != GameMode::Classic;
+        const auto [fewest, most] = std::ranges::minmax(handOvers);
+        const std::string turns = oneSided
+                                      ? "-"
+                                      : fmt::format("{} ({} to {}); first at {}s, then every {}s", Median(handOvers),
+                                                    fewest, most, Median(firstTaken), Median(heldFor));
+        const std::string sides = oneSided
+                                      ? fmt::format("Mordax {}, boats {}; the loser's score {:.0f}% of the winner's",
+                                                    mordaxWins, matches - mordaxWins, 100 * Median(closeness))
+                                      : "-";
+        return fmt::format("| {} | {}{} | {} | {} | {:.0f}% (mean place {:.1f}) | {} | {} / {} |",
+                           EnumName(setting.mode), setting.band + 1, setting.isNewPlayer ? ", first matches" : "",
+                           matches, turns, 100 * WinShare(), matches ? double(placesAdded) / matches : 0, sides,
+                           highestBoatLevel + 1, highestSharkLevel);
+    }
 };
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+    *out << Describe(setting);
+}
 
 class MatchBalance : public testing::TestWithParam<Setting>, public LogCheck {
 protected:
     Tally PlayRow() {
         Tally tally;
-        for (int seed = 1; seed <= SeedsToPlay(); ++seed) {
+        for (int seed = 1; seed <= SeedsToPlay() && !HasFatalFailure(); ++seed) {
             SeededMatch match(static_cast<uint64_t>(seed), GetParam());
             match.Play();
-            if (testing::Test::HasFatalFailure())
+            if (HasFatalFailure())
                 break;
             match.Print();
             tally.Add(match.record);
         }
-        const auto [fewest, most] = std::ranges::minmax(tally.handOvers);
-        const bool oneSided = GetParam().mode != GameMode::Classic;
-        // One row of the table in docs/balance.md.
-        const std::string handOvers =
-            oneSided ? "-" : fmt::format("{} ({} to {})", tally.MedianHandOvers(), fewest, most);
-        const std::string sides =
-            oneSided ? fmt::format("Mordax {}, boats {}", tally.mordaxWins, tally.matches - tally.mordaxWins) : "-";
-        const double meanPlace = tally.matches ? double(tally.placesAdded) / tally.matches : 0;
-        std::printf("%s\n", fmt::format("| {} | {}{} | {} | {} | {:.0f}% (mean place {:.1f}) | {} | {} / {} |",
-                                         EnumName(GetParam().mode), GetParam().band + 1,
-                                         GetParam().isNewPlayer ? ", first matches" : "", tally.matches, handOvers,
-                                         100 * tally.WinShare(), meanPlace, sides, tally.highestBoatLevel,
-                                         tally.highestSharkLevel)
-                                 .c_str());
+        std::printf("%s\n", tally.Row(GetParam()).c_str());
         std::fflush(stdout);
         return tally;
     }
 };
 
+// The lines of a contest, loosely enough to hold over a few seeds: Mordax changes hands three times in a typical
+// Classic match, the autopilot wins some matches against the easiest bots and not all, at most half against the
+// hardest, and in the one-sided modes the losing side still comes within reach of the winner.
 TEST_P(MatchBalance, PlaysAsAContest) {
+    if (isSanitized)
+        GTEST_SKIP() << "the optimised build measures the balance";
+    const Setting& setting = GetParam();
     const Tally tally = PlayRow();
     ASSERT_FALSE(HasFatalFailure());
-    (void)tally;
+    if (setting.mode == GameMode::Classic) {
+        EXPECT_GE(Median(tally.handOvers), 3);
+        if (setting.band == 0) {
+            EXPECT_GT(tally.autopilotWins, 0);
+            EXPECT_LT(tally.autopilotWins, tally.matches);
+        } else {
+            EXPECT_LE(tally.WinShare(), 0.5);
+        }
+    } else {
+        EXPECT_GE(Median(tally.closeness), 0.4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MatchBalance,
