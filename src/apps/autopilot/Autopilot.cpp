@@ -30,8 +30,8 @@ constexpr float keepAway = 32;     // Closer than this to Mordax, a boat turns a
 constexpr float mordaxShadow = 45; // Swimmers this close to Mordax are not worth the risk.
 constexpr float biteRange = 45;    // Mordax dashes at a boat this close.
 constexpr float arenaLimit = 600;  // Past this the autopilot heads back toward the middle.
-constexpr float roamRadius = 260;  // With nothing in sight it circles the middle at about this distance, where most
-                                   // swimmers come up.
+// With nothing in sight the autopilot circles the middle at about this distance, where most swimmers come up.
+constexpr float roamRadius = 260;
 // A gun that forgot the opening shark while it swims inside the sensor's reach aims again only after the shark has
 // left it and come in anew.
 constexpr float sensorReach = 60;
@@ -69,6 +69,7 @@ Vec3 Circle(Vec3 from, Vec3 center) {
     return {-out.z, 0, out.x};
 }
 
+// Whether the screen of the avatar at `from` shows `thing`.
 bool InSight(Vec3 from, Vec3 thing, bool asMordax) {
     const float scale = asMordax ? mordaxSight : 1;
     const Vec3 offset = Flat(thing - from) / scale;
@@ -102,14 +103,14 @@ void Autopilot::Refresh() {
                     openingShark = *shark;
 }
 
-std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, const PlayerBehavior* avoid) const {
+std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, bool asMordax, const PlayerBehavior* avoid) const {
     std::optional<Vec3> nearest;
     float best = std::numeric_limits<float>::max();
     for (const auto& [id, pickUp] : *GameLogic::pickUpsInScene) {
         if (!pickUp || !pickUp->Object().IsActive())
             continue;
         const Vec3 at = pickUp->Object().Position();
-        if (!InSight(from, at, false))
+        if (!InSight(from, at, asMordax))
             continue;
         if (avoid && Distance(Flat(at), Flat(avoid->Object().Position())) < mordaxShadow)
             continue;
@@ -144,11 +145,11 @@ std::optional<Autopilot::Aim> Autopilot::BoatAim(const PlayerBehavior& self) {
             return Aim{at - shark, true};
         if (distance < gunRange)
             return Aim{Circle(at, shark), true};
-        if (const std::optional<Vec3> food = NearestPickup(at, mordax))
+        if (const std::optional<Vec3> food = NearestPickup(at, false, mordax))
             return Aim{*food - at};
         return Aim{shark - at}; // The arrow at the screen's edge points the way.
     }
-    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+    if (const std::optional<Vec3> food = NearestPickup(at, false, nullptr))
         return Aim{*food - at};
     return Aim{Roam(at)};
 }
@@ -171,7 +172,7 @@ std::optional<Autopilot::Aim> Autopilot::MordaxAim(const PlayerBehavior& self) c
     }
     if (prey)
         return Aim{prey->Object().Position() - at, best < biteRange};
-    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+    if (const std::optional<Vec3> food = NearestPickup(at, true, nullptr))
         return Aim{*food - at};
     return Aim{Roam(at)};
 }

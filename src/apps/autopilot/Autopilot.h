@@ -33,7 +33,8 @@ private:
 
     std::optional<Aim> BoatAim(const PlayerBehavior& self);
     std::optional<Aim> MordaxAim(const PlayerBehavior& self) const;
-    std::optional<Vec3> NearestPickup(Vec3 from, const PlayerBehavior* avoid) const;
+    // The nearest swimmer on the screen, away from `avoid`.
+    std::optional<Vec3> NearestPickup(Vec3 from, bool asMordax, const PlayerBehavior* avoid) const;
     void DriveRun(const Player& shark);
     void Refresh();
     void Steer(Vec2 tilt);

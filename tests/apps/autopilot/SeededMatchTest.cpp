@@ -37,7 +37,7 @@
 
 // Seeded matches of the real game, from its boot scene, with the autopilot on the own avatar: the rules of the role
 // of Mordax and of the boats' growth, and the balance of the quick-play modes. The balance rows play
-// MORDAX_MATCH_SEEDS matches each (a few by default); scripts/match-balance.sh runs them over many seeds.
+// MORDAX_MATCH_SEEDS matches each (ten unless it is set); scripts/match-balance.sh runs them over many seeds.
 
 namespace {
 
