@@ -3,6 +3,7 @@
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "match/PlayerBehavior.h"
+#include "match/Radar.h"
 #include "match/SceneReferences.h"
 #include "match/openingshark/SharkTargetBehavior.h"
 #include "match/pickups/PickUpID.h"
@@ -17,6 +18,8 @@
 #include "ui/match/hud/ActionButton.h"
 #include "ui/match/hud/MatchHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -25,10 +28,23 @@ namespace {
 constexpr float gunRange = 50;
 constexpr float keepAway = 32;     // Closer than this to Mordax, a boat turns and runs.
 constexpr float mordaxShadow = 45; // Swimmers this close to Mordax are not worth the risk.
-constexpr float chaseRange = 260;  // Mordax goes after boats this close, else after swimmers.
 constexpr float biteRange = 45;    // Mordax dashes at a boat this close.
 constexpr float arenaLimit = 600;  // Past this the autopilot heads back toward the middle.
+// With nothing in sight the autopilot circles the middle at about this distance, where most swimmers come up.
+constexpr float roamRadius = 260;
+// A gun that forgot the opening shark while it swims inside the sensor's reach aims again only after the shark has
+// left it and come in anew.
+constexpr float sensorReach = 60;
+constexpr float reenterBeyond = 75;
 constexpr int refreshSteps = 30;
+
+// What the screen shows around the own avatar, as a player sees it: the camera hangs behind on -z and looks down
+// toward +z, so the sea ahead reaches further and widens. Mordax's camera is pulled back and shows more.
+constexpr float sightBehind = 70;
+constexpr float sightAhead = 250;
+constexpr float sightHalfWidth = 50;  // At the avatar, and behind it.
+constexpr float sightWidening = 0.4f; // Half-width gained for each unit ahead.
+constexpr float mordaxSight = 2;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -53,6 +69,23 @@ Vec3 Circle(Vec3 from, Vec3 center) {
     return {-out.z, 0, out.x};
 }
 
+// Whether the screen of the avatar at `from` shows `thing`.
+bool InSight(Vec3 from, Vec3 thing, bool asMordax) {
+    const float scale = asMordax ? mordaxSight : 1;
+    const Vec3 offset = Flat(thing - from) / scale;
+    const float halfWidth = sightHalfWidth + sightWidening * std::max(offset.z, 0.0f);
+    return offset.z > -sightBehind && offset.z < sightAhead && std::abs(offset.x) < halfWidth;
+}
+
+// Round the middle of the sea, drawn in toward the circle of `roamRadius`.
+Vec3 Roam(Vec3 from) {
+    const Vec3 flat = Flat(from);
+    if (flat.Length() < 1)
+        return {1, 0, 0};
+    const Vec3 outward = flat.Normalized();
+    return Circle(from, {}) + outward * ((roamRadius - flat.Length()) / roamRadius);
+}
+
 } // namespace
 
 void Autopilot::Refresh() {
@@ -70,13 +103,15 @@ void Autopilot::Refresh() {
                     openingShark = *shark;
 }
 
-std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, const PlayerBehavior* avoid) const {
+std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, bool asMordax, const PlayerBehavior* avoid) const {
     std::optional<Vec3> nearest;
     float best = std::numeric_limits<float>::max();
     for (const auto& [id, pickUp] : *GameLogic::pickUpsInScene) {
         if (!pickUp || !pickUp->Object().IsActive())
             continue;
         const Vec3 at = pickUp->Object().Position();
+        if (!InSight(from, at, asMordax))
+            continue;
         if (avoid && Distance(Flat(at), Flat(avoid->Object().Position())) < mordaxShadow)
             continue;
         if (const float distance = Distance(Flat(at), Flat(from)); distance < best) {
@@ -87,14 +122,22 @@ std::optional<Vec3> Autopilot::NearestPickup(Vec3 from, const PlayerBehavior* av
     return nearest;
 }
 
-std::optional<Autopilot::Aim> Autopilot::BoatAim(const PlayerBehavior& self) const {
+std::optional<Autopilot::Aim> Autopilot::BoatAim(const PlayerBehavior& self) {
     const Vec3 at = self.Object().Position();
     if (openingShark && openingShark->Object().IsActive() && openingShark->Entity().IsAttached() &&
         openingShark->State().Health > 0) {
         const Vec3 shark = openingShark->Object().Position();
         const float distance = Distance(Flat(at), Flat(shark));
+        const bool gunAims = self.radar && self.radar->enemyShark;
+        if (distance < sensorReach && !gunAims)
+            leavingOpeningShark = true;
+        if (distance > reenterBeyond)
+            leavingOpeningShark = false;
+        if (leavingOpeningShark)
+            return Aim{at - shark};
         return Aim{distance > gunRange * 0.7f ? shark - at : Circle(at, shark)};
     }
+    leavingOpeningShark = false;
     if (const PlayerBehavior* mordax = FindMordax(self)) {
         const Vec3 shark = mordax->Object().Position();
         const float distance = Distance(Flat(at), Flat(shark));
@@ -102,33 +145,36 @@ std::optional<Autopilot::Aim> Autopilot::BoatAim(const PlayerBehavior& self) con
             return Aim{at - shark, true};
         if (distance < gunRange)
             return Aim{Circle(at, shark), true};
-        if (const std::optional<Vec3> food = NearestPickup(at, mordax))
+        if (const std::optional<Vec3> food = NearestPickup(at, false, mordax))
             return Aim{*food - at};
-        return Aim{shark - at};
+        return Aim{shark - at}; // The arrow at the screen's edge points the way.
     }
-    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+    if (const std::optional<Vec3> food = NearestPickup(at, false, nullptr))
         return Aim{*food - at};
-    return std::nullopt;
+    return Aim{Roam(at)};
 }
 
 std::optional<Autopilot::Aim> Autopilot::MordaxAim(const PlayerBehavior& self) const {
     const Vec3 at = self.Object().Position();
     const PlayerBehavior* prey = nullptr;
-    float best = chaseRange;
+    float best = std::numeric_limits<float>::max();
     for (const auto& [object, player] : *GameLogic::currentPlayers) {
         if (!player || player.Get() == &self || !player->Entity().IsAttached() || IsOut(*player) ||
             player->State().PlayerInfo.IsShark)
             continue;
-        if (const float distance = Distance(Flat(at), Flat(player->Object().Position())); distance < best) {
+        const Vec3 boat = player->Object().Position();
+        if (!InSight(at, boat, true))
+            continue;
+        if (const float distance = Distance(Flat(at), Flat(boat)); distance < best) {
             best = distance;
             prey = player.Get();
         }
     }
     if (prey)
         return Aim{prey->Object().Position() - at, best < biteRange};
-    if (const std::optional<Vec3> food = NearestPickup(at, nullptr))
+    if (const std::optional<Vec3> food = NearestPickup(at, true, nullptr))
         return Aim{*food - at};
-    return std::nullopt;
+    return Aim{Roam(at)};
 }
 
 void Autopilot::Drive() {
