@@ -236,33 +236,36 @@ void PrintRun(const std::string& name, const RunRecord& run) {
 }
 
 // How many of the runs, in order, it takes to meet each daily challenge; 0 when they never do.
-void PrintChallenges(const std::vector<RunRecord>& runs) {
+void PrintChallenges(const std::string& name, const std::vector<RunRecord>& runs) {
     for (const auto& [tier, challenges] : DailyChallengesConfig::Load().challenges)
         for (const DailyChallengeInfo& challenge : challenges) {
             int reached = 0, runsTaken = 0;
-            for (size_t i = 0; i < runs.size() && runsTaken == 0; ++i) {
+            for (size_t i = 0; i < runs.size(); ++i) {
                 const auto found = runs[i].counted.find(challenge.type);
                 const int result = found == runs[i].counted.end() ? 0 : found->second;
                 reached = IsBestOf(challenge.type) ? std::max(reached, result) : reached + result;
-                if (reached >= challenge.goal)
+                if (reached >= challenge.goal && runsTaken == 0)
                     runsTaken = static_cast<int>(i) + 1;
             }
-            Print(fmt::format("challenge_{}_{}", EnumName(tier), EnumName(challenge.type)), runsTaken, "runs");
+            const std::string challengeName =
+                fmt::format("{}challenge_{}_{}", name, EnumName(tier), EnumName(challenge.type));
+            Print(challengeName, runsTaken, "runs");
+            if (runsTaken == 0)
+                Print(challengeName + "_reached", reached, fmt::format("of {}", challenge.goal).c_str());
         }
 }
 
-} // namespace
-
-void MeasureRunBalance() {
-    RunSweep sweep(1);
+// One new player's sweep, each figure's name led by `name`.
+void MeasureSweep(uint64_t seed, const std::string& name) {
+    RunSweep sweep(seed);
     std::vector<RunRecord> runs;
     double tutorialSeconds = 0;
     const RunRecord tutorial = sweep.PlayTutorial(tutorialSeconds);
-    Print("tutorial_length", tutorialSeconds, "s");
-    PrintRun("tutorial_run", tutorial);
+    Print(name + "tutorial_length", tutorialSeconds, "s");
+    PrintRun(name + "tutorial_run", tutorial);
     for (int i = 1; i <= 3; ++i) {
         runs.push_back(sweep.Play(StageType::Corvale_Alt));
-        PrintRun(fmt::format("first_runs_{}", i), runs.back());
+        PrintRun(fmt::format("{}first_runs_{}", name, i), runs.back());
     }
 
     // Every stage of the picker, owned for the sweep, with a shark as it comes.
@@ -272,7 +275,7 @@ void MeasureRunBalance() {
             Progress::AddStageItem(EnumName(stage));
     for (const StageType stage : unlocks.StageSelectList()) {
         runs.push_back(sweep.Play(stage));
-        PrintRun("stage_" + EnumName(stage), runs.back());
+        PrintRun(name + "stage_" + EnumName(stage), runs.back());
     }
 
     // Each picker entry's threshold against the best score that these runs made on the stage that it asks for.
@@ -283,8 +286,15 @@ void MeasureRunBalance() {
         for (const RunRecord& run : runs)
             if (run.stage == data.RequiredStage())
                 best = std::max(best, run.score);
-        Print("unlock_" + EnumName(stage) + "_reach", static_cast<double>(best) / std::max(data.ScoreToUnlock(), 1),
-              "of its score");
+        Print(name + "unlock_" + EnumName(stage) + "_reach",
+              static_cast<double>(best) / std::max(data.ScoreToUnlock(), 1), "of its score");
     }
-    PrintChallenges(runs);
+    PrintChallenges(name, runs);
+}
+
+} // namespace
+
+void MeasureRunBalance() {
+    for (const uint64_t seed : {1, 2, 3})
+        MeasureSweep(seed, fmt::format("seed{}_", seed));
 }
