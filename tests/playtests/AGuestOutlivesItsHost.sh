@@ -8,14 +8,6 @@ build=$1
 source "$(dirname "$0")/RoomPlay.bash"
 start_relay
 
-# The lobby works again: a room of one's own opens, and closes.
-HOSTS_AGAIN='
-until visible hostButton within 30
-tap hostButton
-until text statusLabel contains "Waiting for friends" within 20
-tap hostRoomWindow/panel/closeButton
-until hidden startMatchButton within 5'
-
 # Killed before the launch: the lobby's message, and the join window gone.
 open_room early no
 join_room early-guest '

@@ -108,11 +108,7 @@ for _ in $(seq 600); do
 done
 code=$(sed -n 's/^codeLabel=//p' "$work/host.out" | head -1)
 [[ $code =~ ^[0-9]{4}$ ]] || { echo "the host showed no code:"; cat "$work/host.out"; exit 1; }
-# The friends are told the code once the relay has the room: on a lossy line that can take the host a few tries.
-for _ in $(seq 300); do
-    grep -q "The room .* is open" "$work/host/mordax.log" 2>/dev/null && break
-    sleep 0.1
-done
+# The host shows its code once the relay has opened the room: friends told it find the room.
 
 for i in $(seq 7); do
     mkdir "$work/guest$i"

@@ -3,16 +3,38 @@
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Starts a relay on a free port of the loopback address, and sets $relay (its process) and $port.
-start_relay() {
-    "$build/mordax-relay" --listen 127.0.0.1 --port 0 >"$work/relay.log" 2>&1 &
+# Starts a relay on a free port of the loopback address, or on PORT, and sets $relay (its process) and $port.
+start_relay() { # [PORT]
+    local log
+    log=$(mktemp -p "$work" relay.XXXXXX)
+    "$build/mordax-relay" --listen 127.0.0.1 --port "${1:-0}" >"$log" 2>&1 &
     relay=$!
     for _ in $(seq 50); do
-        grep -q "listening on" "$work/relay.log" && break
+        grep -q "listening on" "$log" && break
         sleep 0.1
     done
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/relay.log")
-    [[ -n $port ]] || { echo "the relay did not say where it listens"; exit 1; }
+    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
+    [[ -n $port ]] || { echo "the relay did not say where it listens:"; cat "$log"; exit 1; }
+}
+
+# The games that follow play matches of SECONDS on the clock. The game reads its data beside its program, so a copy of
+# the program gets a copy of the data with the short match.
+short_matches() { # SECONDS
+    local content="$build/data"
+    [[ -d $content ]] || content="$build/../data"
+    mkdir -p "$work/bin"
+    cp -l "$build/mordax-playtest" "$work/bin/" 2>/dev/null || cp "$build/mordax-playtest" "$work/bin/"
+    cp -rs "$(realpath "$content")" "$work/bin/data"
+    rm "$work/bin/data/game_config.json"
+    sed "s/\"matchTime\": *[0-9.]*/\"matchTime\": $1/" "$content/game_config.json" >"$work/bin/data/game_config.json"
+    grep -q "\"matchTime\": $1" "$work/bin/data/game_config.json"
+    playtest="$work/bin/mordax-playtest"
+}
+
+# What the row of NAME's own avatar on its final board gave: the experience that NAME should have gained.
+own_row_worth() { # NAME
+    awk '/finishEntry\/playerIndicator\/arrow/ { own = 1 }
+         /finishEntry\/expReward / { if (own) { gsub(/"/, "", $2); print $2 + 0; own = 0 } }' "$work/$1.out"
 }
 
 # A returning player, past the walkthrough and the day's login reward, in the private-room mode.
@@ -32,12 +54,21 @@ until visible hostButton within 5
 SCRIPT
 }
 
+# The end of a script whose lobby works again: a room of one's own opens, and closes.
+# shellcheck disable=SC2034
+HOSTS_AGAIN='
+until visible hostButton within 30
+tap hostButton
+until text statusLabel contains "Waiting for friends" within 20
+tap hostRoomWindow/panel/closeButton
+until hidden startMatchButton within 5'
+
 # Plays the script on standard input as NAME, printing to $work/NAME.out. Only at the end of a pipeline: it takes the
 # place of the pipeline's subshell, so that the process that $! names, and a kill reaches, is the game itself.
 play() { # NAME [OPTION]...
     local name=$1
     shift
-    exec "$build/mordax-playtest" --realtime --data "$work/$name" "$@" - >"$work/$name.out" 2>&1
+    exec "${playtest:-$build/mordax-playtest}" --realtime --data "$work/$name" "$@" - >"$work/$name.out" 2>&1
 }
 
 # Waits for a KEY=VALUE line in NAME's printout, and gives VALUE.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The host and join windows at four screen sizes, by real input through a real relay on loopback: the host's code and
-# its status before and after a guest is in, and each way a join can end. Join stays off below four characters; a
-# longer code, a code that names no room and a relay that does not answer each say so and leave Join on for another
-# try, and the right code joins. Shots of every status go to $MORDAX_SHOTS when that is set.
+# its status before and after a guest is in, a room that no relay opens and so has no code to give, and each way a
+# join can end. Join stays off below four characters; a longer code, a code that names no room and a relay that does
+# not answer each say so and leave Join on for another try, and the right code joins. Shots of every status go to
+# $MORDAX_SHOTS when that is set.
 set -euo pipefail
 build=$1
 shots=${MORDAX_SHOTS:-}
@@ -81,10 +82,28 @@ until text statusLabel contains "Lost the connection" within 60
 expect enabled joinRoomButton
 expect enabled codeField
 shot $shots/join-no-relay-$at.png
+# Another try is made, and answered the same way.
+tap joinRoomButton
+expect text statusLabel contains "Connecting"
+until text statusLabel contains "Lost the connection" within 60
+expect enabled joinRoomButton
 SCRIPT
     local stranded=$!
 
-    finish "host-$at:$host" "guest-$at:$guest" "stranded-$at:$stranded"
+    # A room that no relay opens gives out no code, and says so.
+    { lobby "$1" "$2"; cat <<SCRIPT; } | play "unopened-$at" --set relay=127.0.0.1:1 &
+tap hostButton
+until text statusLabel contains "Connecting" within 5
+expect text codeLabel == ""
+shot $shots/host-connecting-$at.png
+until text statusLabel contains "Lost the connection" within 60
+expect text codeLabel == ""
+expect disabled startMatchButton
+shot $shots/host-no-relay-$at.png
+SCRIPT
+    local unopened=$!
+
+    finish "host-$at:$host" "guest-$at:$guest" "stranded-$at:$stranded" "unopened-$at:$unopened"
 }
 
 room 405 720

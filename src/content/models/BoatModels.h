@@ -14,12 +14,31 @@ struct BoatColors {
     Palette ToPalette() const;
 };
 
+// What a boat is known by from above, whatever it carries: the fishing boats' gear or another boat's own.
+enum class BoatKind {
+    Fishing,
+    Motor,      // An outboard engine and a raked windscreen.
+    Gondola,    // Curled posts at the bow and stern, and a lantern.
+    Sailing,    // A tall mast with a mainsail and a jib.
+    Submarine,  // A conning tower with a periscope, dive planes and ballast tanks.
+    Trawler,    // Booms swung out either side and a gantry over the net drum.
+    Police,     // A light bar and a searchlight.
+    Outrigger,  // A float on booms to one side, and a thatched roof.
+    Racing,     // A wing on the stern and twin exhausts.
+    Hunter,     // A lookout tower, a harpoon on the bow and a fin on the roof.
+    Paddle,     // A paddle wheel at the stern and two tall chimneys.
+    Hovercraft, // A skirt all round and two fans at the stern.
+    Swan,       // A swan's neck and head at the bow and wings at the sides.
+    Pirate,     // Two masts with black sails and a flag.
+};
+
 // What sets one boat skin apart. Sizes are shares of the first boat's, so 1 changes nothing.
 struct BoatLook {
     std::string name; // The skin's name, as it is stored.
     BoatColors colors;
     float beam = 1;  // The hull's width.
     float cabin = 1; // The cabin's length and height.
+    BoatKind kind = BoatKind::Fishing;
 };
 
 // From stern to bow at size 1.

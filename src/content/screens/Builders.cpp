@@ -307,6 +307,12 @@ WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, 
 ViewTransitionEvents& AddClosedTransition(SceneObject& root) {
     auto& transition = root.Add<ViewTransitionEvents>();
     transition.disableOutroDelay = 0;
+    // Closing what is already closed, as a screen may do to be sure, makes no sound.
+    transition.intro.Add(&transition, [] { PlaySound(Sound::WindowOpen); });
+    transition.outro.Add(&transition, [&transition] {
+        if (transition.Object().IsActive())
+            PlaySound(Sound::WindowClose);
+    });
     root.SetActive(false);
     return transition;
 }

@@ -11,7 +11,6 @@ namespace {
 // Above every screen of the game, the dialogs included.
 constexpr int helpSortOrder = 900;
 constexpr std::string_view pageName = "helpPage";
-constexpr std::array topics = {"Progress", "Purchases", "Mordax", "Coins", "Vibration"};
 
 std::string Term(std::string_view id) {
     return Translate(fmt::format("Support/{}", id));
@@ -30,7 +29,7 @@ void ShowHelpPage(const SupportOptions&) {
     window.closeButton->clicked.Bind(window.root, [page] { Destroy(page); });
 
     StackLayout& topicsList = AddScrollColumn(window.body->Object(), "topics", {880, 1080}, mainTheme.spacing / 4);
-    for (const char* topic : topics) {
+    for (const char* topic : helpTopics) {
         TextWidget& question = AddLabel(topicsList.Object(), fmt::format("question{}", topic),
                                         Term(fmt::format("Txt_Question{}", topic)), {0, 110}, mainTheme.labelSize);
         question.color = mainTheme.mainAction;

@@ -2,6 +2,7 @@
 
 #include "content/screens/BackButton.h"
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
 #include "meta/challenges/DailyRewardConfig.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
@@ -39,6 +40,7 @@ DailyRewardSplashView& AddSplash(SceneObject& parent) {
     root.Add<Window>().closeButton = onward;
 
     ViewTransitionEvents& transition = AddTransition(root);
+    AddSoundOnWake(root, Sound::Claim); // Once closed, so that it sounds only as a prize is shown.
     return root.AddWith<DailyRewardSplashView>([&](DailyRewardSplashView& view) {
         view.transitionEvents = transition;
         view.splashTitle = title;

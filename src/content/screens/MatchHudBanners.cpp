@@ -51,7 +51,7 @@ void AddLetterbox(MatchHud& hud, SceneObject& canvas) {
 }
 
 void AddCountdown(MatchHud& hud, SceneObject& canvas) {
-    SceneObject& banner = AddBanner(hud, canvas, UiEvents::StartTimer, {0, 160}, {600, 420});
+    SceneObject& banner = AddBanner(hud, canvas, UiEvents::StartTimer, {0, 160}, {600, 420}, Sound::Countdown);
     TextWidget& count = AddHudText(banner, "startTimerText", "", 340, {600, 420});
     count.color = gold;
     count.drop = theme.titleDrop;
@@ -118,7 +118,7 @@ void AddKnockOuts(MatchHud& hud, SceneObject& canvas) {
     seconds.Rectangle().Pin(Anchor::bottom);
     seconds.color = gold;
     hud.respawnTimer = seconds;
-    AddTitleBanner(hud, canvas, UiEvents::RespawnGo, {0, 40}, Term("Txt_RespawnGo"), "", gold);
+    AddTitleBanner(hud, canvas, UiEvents::RespawnGo, {0, 40}, Term("Txt_RespawnGo"), "", gold, Sound::Respawn);
 }
 
 void AddRoleBanners(MatchHud& hud, SceneObject& canvas) {

@@ -219,11 +219,13 @@ void Mordax(Track& t, SoundNoise& n) {
              });
 }
 
+constexpr float loudness = -20; // LUFS, so that the loops can follow each other and the effects carry over them.
+
 const SoundRecipe music[] = {
-    {"LobbyMusic", lobby.Bar() * bars, -6, Lobby},
-    {"BoatMusic", boats.Bar() * bars, -6, Boats},
-    {"MordaxMusic", mordax.Bar() * bars, -6, Mordax},
-    {"ApproachMusic", boats.Bar() * bars, -6, Approach},
+    {"LobbyMusic", lobby.Bar() * bars, loudness, Lobby},
+    {"BoatMusic", boats.Bar() * bars, loudness, Boats},
+    {"MordaxMusic", mordax.Bar() * bars, loudness, Mordax},
+    {"ApproachMusic", boats.Bar() * bars, loudness, Approach},
 };
 static_assert(std::size(music) ==
               static_cast<size_t>(Sound::ApproachMusic) - static_cast<size_t>(Sound::LobbyMusic) + 1);

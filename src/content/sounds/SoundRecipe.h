@@ -7,7 +7,7 @@
 struct SoundRecipe {
     const char* name = "";
     double seconds = 0;
-    float peakDecibels = -3; // Below full scale.
+    float loudness = -15; // LUFS, as Track::Finish measures it; sounds heard in the same moments share one.
     void (*make)(Track& track, SoundNoise& noise) = nullptr;
 };
 

@@ -35,7 +35,7 @@ AudioClip MakeClip(Sound sound) {
                 Track track(recipe.seconds, loops, loops ? 2 : 1); // Music is heard everywhere, so it is in stereo.
                 SoundNoise noise(seed);
                 recipe.make(track, noise);
-                return track.Finish(recipe.peakDecibels);
+                return track.Finish(recipe.loudness);
             }};
 }
 

@@ -1,5 +1,7 @@
 #include "content/sounds/Synth.h"
 
+#include "platform/audio/AudioMeasures.h"
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -72,7 +74,7 @@ void Track::Add(int64_t frame, float value, float pan) {
     values[at + 1] += value * std::sin(angle);
 }
 
-AudioSamples Track::Finish(float peakDecibels) {
+AudioSamples Track::Finish(float loudness, float ceilingDecibels) {
     if (!loops) {
         const int64_t fade = std::min<int64_t>(SampleOf(0.01), frames);
         for (int64_t i = 0; i < fade; ++i)
@@ -80,15 +82,19 @@ AudioSamples Track::Finish(float peakDecibels) {
                 values[static_cast<size_t>((frames - 1 - i) * channels + channel)] *=
                     static_cast<float>(i) / static_cast<float>(fade);
     }
+    AudioSamples samples{std::move(values), channels};
     float peak = 0;
-    for (float value : values)
+    for (float value : samples.values)
         peak = std::max(peak, std::abs(value));
+    const double measured = LoudnessOf(samples, loops, loops ? 0.4 : 0.1);
     if (peak > 0) {
-        const float scale = std::pow(10.0f, -std::abs(peakDecibels) / 20) / peak;
-        for (float& value : values)
+        const double toLoudness = std::pow(10.0, (loudness - measured) / 20);
+        const double toCeiling = std::pow(10.0, -std::abs(ceilingDecibels) / 20) / peak;
+        const auto scale = static_cast<float>(std::min(toLoudness, toCeiling));
+        for (float& value : samples.values)
             value *= scale;
     }
-    return {std::move(values), channels};
+    return samples;
 }
 
 float SoundNoise::Next() {

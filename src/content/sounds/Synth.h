@@ -24,9 +24,10 @@ public:
     // on the left to 1 on the right, at the same loudness throughout; a track of one channel ignores it.
     void Add(int64_t frame, float value, float pan = 0);
 
-    // Scales the whole track so that its loudest sample is at `decibels` below full scale, and fades the last few
-    // milliseconds of a sound that does not loop, so that it cannot end in a click.
-    AudioSamples Finish(float peakDecibels);
+    // Scales the whole track to `loudness` in LUFS (see LoudnessOf: 0.4 s blocks for a loop, 0.1 s for a short
+    // sound), but never so far that a sample comes above `ceilingDecibels`. Fades the last few milliseconds of a sound
+    // that does not loop, so that it cannot end in a click.
+    AudioSamples Finish(float loudness, float ceilingDecibels = -2.5f);
 
     std::vector<float> values; // With two channels, left and right take turns.
     const int channels;

@@ -1,4 +1,5 @@
 #include "content/models/BoatModels.h"
+#include "content/models/CrewModels.h"
 #include "content/screens/Builders.h"
 #include "content/templates/EntityParts.h"
 #include "content/templates/MatchEntities.h"
@@ -40,7 +41,11 @@ struct CharacterLook {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     Color color;
+    std::shared_ptr<Mesh> skipper;
+    Vec3 crewSpot;
 };
+
+constexpr float skipperScale = 1.6f; // Larger than life, so that the character reads at the match's distance.
 
 // Bobbing as the avatars' boats do, under a pivot of its own.
 const SharedAnimatorGraph& Bobbing() {
@@ -59,6 +64,9 @@ std::pair<SceneObject*, ImageWidget*> AddCharacter(SceneObject& model, SceneObje
                                                    const CharacterLook& look) {
     SceneObject& boat = model.AddChild(std::string(character.name) + "Boat");
     boat.Add<MeshRenderer>(look.mesh, look.material);
+    SceneObject& skipper = boat.AddChild("skipper", {.position = look.crewSpot});
+    skipper.SetLocalScale(skipperScale);
+    skipper.Add<MeshRenderer>(look.skipper);
     boat.SetActive(false);
     ImageWidget& portrait = AddRoundedImage(tag, std::string(character.name) + "Image", look.color, 30);
     portrait.Rectangle().Pin(Anchor::center, {0, 40}).SetSizeDelta({260, 64});
@@ -73,7 +81,9 @@ Template MatchEntities::BonusBoat() {
     std::vector<CharacterLook> looks;
     for (const Character& character : characters) {
         const BoatLook& look = BoatLookNamed(character.boat);
-        looks.push_back({MakeBoatModel(look, character.stage).mesh, MakeBoatMaterial(look), look.colors.hull});
+        const BoatModel model = MakeBoatModel(look, character.stage);
+        looks.push_back({model.mesh, MakeBoatMaterial(look), look.colors.hull, MakeBonusSkipperMesh(character.name),
+                         model.crewSpot});
     }
     return {"BonusBoat", [looks](SceneObject& root) {
                 root.SetLayer(MatchLayers::bonusBoat);
@@ -83,6 +93,7 @@ Template MatchEntities::BonusBoat() {
                 SceneObject& model = root.AddChild("model");
                 model.SetLocalScale(bonusBoatScale);
                 root.Add<Animator>(Bobbing());
+                AddSoundOnWake(root, Sound::Horn); // Its horn tells every boat that it has come.
                 root.Add<BlobShadow>().size = Vec2{0.45f, 1.05f} * boatLength * bonusBoatScale;
                 SceneObject& stern = root.AddChild("wake", {.position = {0, 0, -boatLength * bonusBoatScale * 0.45f}});
                 EntityParts::AddWake(stern, {.startWidth = 3.5f, .endWidth = 9});

@@ -184,6 +184,7 @@ Template MakeCoin(const Template& collect) {
                 made.lifeTime = 6;
                 made.col = trigger;
                 made.vfx_pickedUp = collect;
+                made.pickedUpSFX = AddPositionalSound(coin, Sound::Coin);
                 made.hapticType = HapticType::Selection;
             }};
 }
@@ -207,6 +208,8 @@ Template MakePowerUp(PowerUpType type, const Template& collect) {
                 powerUp.icon = icon;
                 powerUp.powerUpType = type;
                 powerUp.vfx_pickedUp = collect;
+                powerUp.pickedUpSFX =
+                    AddPositionalSound(root, type == PowerUpType::TsunamiWave ? Sound::Wave : Sound::PowerUp);
                 powerUp.animator = animator;
             }};
 }

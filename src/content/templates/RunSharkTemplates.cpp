@@ -173,7 +173,13 @@ Template RunSharkTemplates::Shark(std::shared_ptr<const SkinsConfig> skins,
             holder.Add<PositionConstraint>(Handle<SceneObject>(&root));
             const Bars bars = AddBars(holder);
             SceneObject& actionBar = root.AddChild(ActionBarTemplate());
+            SceneObject& sounds = root.AddChild("sounds");
             AudioSource& dash = AddPositionalSound(root.AddChild("dashSFX"), Sound::Dash);
+            AudioSource& bite = AddPositionalSound(sounds.AddChild("bite"), Sound::Bite);
+            AudioSource& hit = AddPositionalSound(sounds.AddChild("hit"), Sound::Hit);
+            AudioSource& levelUp = AddSound(sounds.AddChild("levelUp"), Sound::LevelUp);
+            AudioSource& wreck = AddPositionalSound(sounds.AddChild("wreck"), Sound::Wreck);
+            AudioSource& collapse = AddPositionalSound(sounds.AddChild("collapse"), Sound::Collapse);
 
             root.AddWith<Player>([&](Player& shark) {
                 shark.controller = controller;
@@ -187,6 +193,11 @@ Template RunSharkTemplates::Shark(std::shared_ptr<const SkinsConfig> skins,
                 shark.expBarView = *bars.growth;
                 shark.levelText = *bars.level;
                 shark.dashSFX = dash;
+                shark.biteSFX = bite;
+                shark.hitSFX = hit;
+                shark.levelUpSFX = levelUp;
+                shark.wreckSFX = wreck;
+                shark.collapseSFX = collapse;
                 // Frame counts are twice the code's, at 60 frames a second.
                 shark.sizeChangeFrameDuration = 20;
                 shark.lungeableDetectionDistance = 8;

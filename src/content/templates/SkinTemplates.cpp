@@ -104,6 +104,21 @@ const SharedAnimatorGraph& BoatBobbing() {
     return graph;
 }
 
+// Each stage answers for itself, since the match finds the animator under the stage that it shows: a squash and
+// stretch when the boat levels up, and a kick back when the heavy gun fires.
+const SharedAnimatorGraph& BoatStageReactions() {
+    static const SharedAnimatorGraph graph =
+        AnimatorGraph()
+            .State("Rest")
+            .State("Grow", AnimationClip().Scale("", {{0, 0.7f}, {0.35f, 1, Ease::Overshoot}}),
+                   {.trigger = "Grow", .next = "Rest"})
+            .State("Shoot",
+                   AnimationClip().Move("", {{0, {}}, {0.06f, {0, 0, -0.6f}, Ease::Out}, {0.3f, {}, Ease::InOut}}),
+                   {.trigger = "Shoot", .next = "Rest"})
+            .Share();
+    return graph;
+}
+
 void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatStages>& stages,
                const std::shared_ptr<Material>& material) {
     root.SetLayer(MatchLayers::boatHull);
@@ -112,6 +127,8 @@ void BuildBoat(SceneObject& root, const std::array<std::shared_ptr<Mesh>, boatSt
 
     SceneObject& model = root.AddChild("model");
     const std::array<SceneObject*, boatStages> shown = EntityParts::AddBoatStages(model, stages, material);
+    for (SceneObject* stage : shown)
+        stage->Add<Animator>(BoatStageReactions());
     root.Add<Animator>(BoatBobbing());
     root.Add<BlobShadow>().size = {boatLength * 0.45f, boatLength * 1.05f};
 

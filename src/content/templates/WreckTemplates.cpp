@@ -31,6 +31,7 @@ Template MakeWreck(const BoatLook& look) {
                 SceneObject& model = wreck.AddChild("model");
                 const std::array<SceneObject*, boatStages> shown = EntityParts::AddBoatStages(model, stages, material);
                 wreck.Add<Animator>(Sinking());
+                AddSoundOnWake(wreck, Sound::Wreck, Heard::Nearby);
                 // Planks and smoke thrown up as it breaks.
                 Particles& debris = wreck.AddChild("debris").Add<Particles>();
                 debris.burst = 24;

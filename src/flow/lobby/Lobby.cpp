@@ -277,14 +277,25 @@ void Lobby::StartHosting(GameMode mode) {
     Log::Message("Clciked on host button ");
     HostRoomView& room = *ui->hostRoomWindow;
     links.subscribeGuests(room);
+    links.subscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
     links.subscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
     links.subscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
     links.subscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
     links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
     links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
 
-    room.codeLabel->text = links.hostPrivateGame(mode);
+    room.codeLabel->text.clear();
+    hostedCode = links.hostPrivateGame(mode);
     ui->ShowHostRoomWindow(Action(this, &Lobby::StartHostedMatch), Action(this, &Lobby::CloseHostRoom));
+}
+
+void Lobby::OnHostedRoomStatus(const std::string& status) {
+    namespace Texts = ScriptLocalization::LocalMultiplayer;
+    TextWidget& code = *ui->hostRoomWindow->codeLabel;
+    if (status == Texts::Txt_ServerCreated())
+        code.text = hostedCode;
+    else if (status.starts_with(Texts::Txt_LostConnectionToServer()))
+        code.text.clear();
 }
 
 void Lobby::StartHostedMatch() {
@@ -301,6 +312,7 @@ void Lobby::StartHostedMatch() {
 void Lobby::OnHostedLevelIn() {
     HostRoomView& room = *ui->hostRoomWindow;
     links.unsubscribeGuests(room);
+    links.unsubscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
     links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
     links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
     links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
@@ -311,6 +323,7 @@ void Lobby::CloseHostRoom() {
     links.killMatchmaking();
     HostRoomView& room = *ui->hostRoomWindow;
     links.unsubscribeGuests(room);
+    links.unsubscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
     links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
     links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
     links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));

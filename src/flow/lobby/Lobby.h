@@ -91,6 +91,8 @@ private:
     void StartHosting(GameMode mode);
     void StartHostedMatch();
     void OnHostedLevelIn();
+    // The room's code shows once the relay has opened the room, and goes when the room is lost.
+    void OnHostedRoomStatus(const std::string& status);
     void CloseHostRoom();
     void HideLoadingScreen();
     void UnmuteEverything();
@@ -102,5 +104,6 @@ private:
     void MuteEverything();
     void ClearLobbyScene();
 
+    std::string hostedCode;            // Host: the code of the room being opened or open.
     bool isGuestMatchLaunched = false; // Guest: the host launched, and the lobby made way for the match.
 };

@@ -3,6 +3,7 @@
 #include "core/io/Log.h"
 #include "core/io/ShutupWriter.h"
 #include "core/settings/Prefs.h"
+#include "flow/matchmaking/RoomLink.h"
 #include "netschema/NetSchemaRegistry.h"
 #include "netschema/NetTemplatePool.h"
 #include "platform/base/DateTime.h"
@@ -26,8 +27,7 @@ bool Matchmaking::AllGuestsAreLoaded() const {
 void Matchmaking::OnWake() {
     Log::Message("<color=green>Matchmaking fully restarted</color>");
     Session& net = Net();
-    if (&net == &Session::Main())
-        net.makeTransport = [] { return Engine::Get<GameRelay>().Open(); };
+    WrapTransport(net);
     net.environment = NetSchemaRegistry::Environment(sessionListeners);
     net.SetTemplatePool(std::make_unique<NetTemplatePool>());
     net.log.RemoveAll();
@@ -38,6 +38,47 @@ void Matchmaking::OnWake() {
         Log::Message("A session was still running when this session manager woke: stopping it");
         net.Shutdown();
     }
+}
+
+namespace {
+
+// Opens each room's transport around the relay's; an earlier copy's wrapping is replaced rather than wrapped again.
+struct RoomLinkFactory {
+    std::function<std::unique_ptr<Transport>()> relay;
+    Handle<Matchmaking> owner;
+
+    std::unique_ptr<Transport> operator()() const {
+        RoomLink::Hooks hooks{
+            .roomOpened =
+                [owner = owner] {
+                    if (Matchmaking* matchmaking = owner.Get())
+                        matchmaking->RoomOpened();
+                },
+            .outlivesTheRelay =
+                [owner = owner] {
+                    const Matchmaking* matchmaking = owner.Get();
+                    if (!matchmaking || !matchmaking->OutlivesTheRelay())
+                        return false;
+                    Log::Warning("The relay is gone under a launched match: its guests play on as bots");
+                    return true;
+                },
+        };
+        return std::make_unique<RoomLink>(relay(), std::move(hooks));
+    }
+};
+
+} // namespace
+
+void Matchmaking::WrapTransport(Session& net) {
+    std::function<std::unique_ptr<Transport>()> relay;
+    if (&net == &Session::Main())
+        relay = [] { return Engine::Get<GameRelay>().Open(); };
+    else if (const auto* wrapped = net.makeTransport.target<RoomLinkFactory>())
+        relay = wrapped->relay;
+    else
+        relay = net.makeTransport;
+    if (relay)
+        net.makeTransport = RoomLinkFactory{.relay = std::move(relay), .owner = *this};
 }
 
 void Matchmaking::OnPause(bool isPaused) {
@@ -142,14 +183,24 @@ void Matchmaking::NetworkStartDone() {
     const bool isHost = Net().IsServer();
     Log::Message(fmt::format("Called as a {}", isHost ? "Server" : "Client"));
     if (isHost) {
+        // The room is open, and its code worth giving out, only once the relay says so (RoomOpened).
         Net().SetSessionInfo(roomId, &roomProtocolToken);
-        Report(ScriptLocalization::LocalMultiplayer::Txt_ServerCreated());
-        Report(ScriptLocalization::LocalMultiplayer::Txt_WaitingForPlayers());
     } else {
         Report(ScriptLocalization::LocalMultiplayer::Txt_LookingForGame());
     }
     // The launcher measures the load time from here.
     Prefs::SetDate("LobbyTimeStamp", DateTime::UtcNow());
+}
+
+void Matchmaking::RoomOpened() {
+    if (!Net().IsServer() || Net().IsShuttingDown())
+        return;
+    Report(ScriptLocalization::LocalMultiplayer::Txt_ServerCreated());
+    Report(ScriptLocalization::LocalMultiplayer::Txt_WaitingForPlayers());
+}
+
+bool Matchmaking::OutlivesTheRelay() const {
+    return Net().IsServer() && didStart;
 }
 
 void Matchmaking::NetworkShutdownBegin() {

@@ -64,7 +64,8 @@ public:
     void LaunchSinglePlayerGame(GameMode mode) { SinglePlayer(mode, true); }
     // Quick play, and where every failed connection ends: an offline session on this device as host.
     void SinglePlayer(GameMode mode, bool shutdown);
-    // Hosts a private room and gives back its code, from 1000 to 9998.
+    // Hosts a private room and gives back its code, from 1000 to 9998, which is worth giving out once the room is open
+    // (Txt_ServerCreated).
     std::string HostPrivateGame(GameMode mode);
     // Joins the private room of that code, which must have four characters; the search runs at the next room list.
     void JoinPrivateGame(GameMode mode, const std::string& code);
@@ -78,6 +79,11 @@ public:
     Routine WaitUntilAllGuestsAreReadyHelper();
     // Stops everything and loads "Menu" again after 3 s of real time.
     void RestartGame();
+
+    // Host: the relay opened the room, which may now be given out.
+    void RoomOpened();
+    // Host: whether a relay that fails now leaves the match playing on, its guests gone; true once it is launched.
+    bool OutlivesTheRelay() const;
 
     // The session this manager drives: the game's own unless another was set before it woke.
     Session& Net() const;
@@ -103,6 +109,8 @@ public:
     void OnEvent(Matchmaking_ServerLaunchedGame& event) override;
 
 private:
+    // Every room that the session opens goes through a RoomLink that tells this manager.
+    void WrapTransport(Session& net);
     void BuildLoadoutToken();
     void Report(const std::string& status);
     void NetworkShutdownCompleted();

@@ -32,6 +32,8 @@ std::string Matchmaking::HostPrivateGame(GameMode mode) {
     roomProtocolToken = {};
     roomProtocolToken.status = "private";
     roomId = RoomPrefix() + serverCode;
+    // Until the relay has opened the room, the window says that it is being reached.
+    Report(Texts::Txt_AttemptingToConnectToServer());
     // The room is published once the session is up.
     Net().StartHost();
     return serverCode;

@@ -15,6 +15,8 @@
 #include "ui/match/FollowCam.h"
 #include "ui/match/hud/UIGuidingArrow.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 void Play(AudioSource* source) {
@@ -126,6 +128,9 @@ void ServerCallbacks::OnPlayerDisconnected(Connection& connection, const std::st
     // run out, nobody moves again.
     if (!GameLogic::gameData || !GameLogic::gameData->IsClockRunning())
         return;
-    if (PlayerBehavior* avatar = GameLogic::FindPlayer(record->character.Get()))
+    if (PlayerBehavior* avatar = GameLogic::FindPlayer(record->character.Get())) {
         avatar->StartBot();
+        const PlayerInfo* row = avatar->ScoreRow();
+        Log::Message(fmt::format("{} has gone: a bot plays its seat", row ? row->PlayerName.Get() : "A guest"));
+    }
 }

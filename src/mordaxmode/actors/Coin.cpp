@@ -6,6 +6,7 @@
 #include "mordaxmode/run/GameEvents.h"
 #include "mordaxmode/run/MordaxModeManager.h"
 #include "mordaxmode/run/PoolIds.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 
@@ -54,5 +55,7 @@ void Coin::OnTriggerBegin(Collider& other) {
     Vibrations::Haptic(hapticType);
     GameEvents::Publish(GameEvents::CoinUpdate{coinValue});
     PoolIds::PlaceEffect(vfx_pickedUp, vfxId, Object().Position());
+    if (pickedUpSFX)
+        pickedUpSFX->Play(); // It rings out after the coin has gone.
     Object().SetActive(false);
 }

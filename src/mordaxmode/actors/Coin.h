@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class AudioSource;
 class Collider;
 class DailyChallengeActor;
 enum class HapticType;
@@ -18,9 +19,10 @@ enum class HapticType;
 class Coin : public Component {
 public:
     int32_t coinValue = 1;
-    float lifeTime = 6;    // Seconds afloat before it sinks.
-    Handle<Collider> col;  // Held for the content; the coin reads nothing of it.
-    Template vfx_pickedUp; // May be empty.
+    float lifeTime = 6;              // Seconds afloat before it sinks.
+    Handle<Collider> col;            // Held for the content; the coin reads nothing of it.
+    Template vfx_pickedUp;           // May be empty.
+    Handle<AudioSource> pickedUpSFX; // May be missing.
     HapticType hapticType{};
     float timeToSink = 2; // Seconds of sinking, 10 units down.
 

@@ -20,6 +20,7 @@ class BarView;
 class CharacterController;
 class Collider;
 class OnscreenJoyStick;
+class PickUp;
 class RadarDetector;
 class SkinReferences;
 class TextWidget;
@@ -70,6 +71,8 @@ public:
     Handle<BarView> healthBarView, expBarView;
     Handle<TextWidget> levelText;
     Handle<AudioSource> dashSFX;
+    // A bite that lands, a shot taken, a level gained, a boat sunk and a building brought down; each may be missing.
+    Handle<AudioSource> biteSFX, hitSFX, levelUpSFX, wreckSFX, collapseSFX;
     int32_t sizeChangeFrameDuration = 10;
     float lungeableDetectionDistance = 50; // Reach of the lunge's ray for each unit of size.
     LungeDashSettings lungeInfo;
@@ -150,6 +153,7 @@ private:
 
     // Eating.
     void OnBite(Collider& other);
+    void PlayBiteSound(const PickUp& bitten);
     void OnScoreUpdate(const GameEvents::ScoreUpdate& update);
     void OnHealthUpdate(const GameEvents::HealthUpdate& update);
 

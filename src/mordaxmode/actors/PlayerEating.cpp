@@ -3,6 +3,7 @@
 #include "mordaxmode/actors/PickUp.h"
 #include "mordaxmode/actors/RadarDetector.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "ui/match/SkinReferences.h"
 #include "ui/mordaxmode/ActionBarView.h"
@@ -19,8 +20,10 @@ void Player::OnBite(Collider& other) {
     const int32_t power = row->basePower;
     const bool canEat = GetLevel() >= pickup->levelRequirement;
     // A kill grows the shark inside this call, through the score it publishes.
-    if (canEat)
+    if (canEat) {
         pickup->ApplyDamage(isSuperDashing ? power * 2 : power);
+        PlayBiteSound(*pickup);
+    }
     if (!isLunging) {
         if (!isSuperDashing && canEat && skinRefs && skinRefs->animator)
             skinRefs->animator->SetTrigger("ATTACK");
@@ -29,6 +32,19 @@ void Player::OnBite(Collider& other) {
     // Something solid that will stand another bite stops the shark short instead of letting it dash through.
     if (pickup->isSolid && pickup->currentHealth - power >= 1)
         CutLungeShort();
+}
+
+void Player::PlayBiteSound(const PickUp& bitten) {
+    AudioSource* sound = biteSFX.Get();
+    // What the bite finished off answers for itself: a boat breaks up, a building comes down.
+    if (!bitten.Object().IsActive() || bitten.currentHealth <= 0) {
+        if (bitten.pickupType == PickupType::Boat || bitten.pickupType == PickupType::Hunter)
+            sound = wreckSFX ? wreckSFX.Get() : sound;
+        else if (bitten.pickupType == PickupType::Static)
+            sound = collapseSFX ? collapseSFX.Get() : sound;
+    }
+    if (sound)
+        sound->Play();
 }
 
 void Player::OnScoreUpdate(const GameEvents::ScoreUpdate& update) {

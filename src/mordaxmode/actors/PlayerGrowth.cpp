@@ -2,6 +2,7 @@
 
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
@@ -128,6 +129,8 @@ void Player::LevelUp(const SharkLevel& row, bool fromBoost) {
         bar.SetLocalScale(row.healthXPScale);
         bar.SetLocalPosition(bar.LocalPosition().WithY(row.healthXPDistance));
     }
+    if (levelUpSFX)
+        levelUpSFX->Play();
     GameEvents::Publish(MordaxModeEvents::LevelUp{oldSize, static_cast<float>(row.size), fromBoost});
 }
 
@@ -152,6 +155,8 @@ void Player::ApplyDamage(int32_t incomingDamage) {
         healthBarView->SetFill(static_cast<float>(currentHealth - incomingDamage) /
                                static_cast<float>(currSharkInfo->baseHealth));
     currentHealth -= incomingDamage;
+    if (hitSFX)
+        hitSFX->Play();
     if (currentHealth <= 0)
         OnDeath();
 }

@@ -8,6 +8,7 @@
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "mordaxmode/run/PoolIds.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 
 void PowerUp::OnEnable() {
@@ -42,5 +43,7 @@ void PowerUp::OnTouched(Collider& other) {
     PoolIds::PlaceEffect(vfx_pickedUp, vfxId, Object().Position());
     // Every power-up's template carries one; a template without it is a mistake of the content.
     dailyChallengeActor->PublishEvent();
+    if (pickedUpSFX)
+        pickedUpSFX->Play(); // It rings out after the power-up has gone.
     Object().SetActive(false);
 }

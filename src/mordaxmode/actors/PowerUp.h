@@ -6,6 +6,7 @@
 #include <string>
 
 class Animator;
+class AudioSource;
 class Collider;
 class DailyChallengeActor;
 enum class PowerUpType;
@@ -18,9 +19,10 @@ public:
     Handle<Collider> coll;    // The trigger that the shark touches.
     Handle<SceneObject> icon; // The picture of its kind.
     PowerUpType powerUpType{};
-    Template vfx_pickedUp;     // May be empty.
-    float lifetime = 4;        // Seconds from its activation.
-    Handle<Animator> animator; // Plays "BounceUp", whose end calls OnAnimEnded.
+    Template vfx_pickedUp;           // May be empty.
+    Handle<AudioSource> pickedUpSFX; // May be missing.
+    float lifetime = 4;              // Seconds from its activation.
+    Handle<Animator> animator;       // Plays "BounceUp", whose end calls OnAnimEnded.
 
     std::string id;    // Its own pool id, by which the run finds copies of its template.
     std::string vfxId; // The pool id of vfx_pickedUp.

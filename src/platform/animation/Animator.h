@@ -29,6 +29,8 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
+    // Whether its graph has a transition that waits for the trigger.
+    bool TakesTrigger(std::string_view name) const { return graph && graph->TakesTrigger(name); }
 
     // Parameters need no declaring, and are 0 or false until set.
     float Float(std::string_view name) const;

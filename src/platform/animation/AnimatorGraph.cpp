@@ -48,6 +48,10 @@ SharedAnimatorGraph AnimatorGraph::Share() const {
     return std::make_shared<const AnimatorGraph>(*this);
 }
 
+bool AnimatorGraph::TakesTrigger(std::string_view trigger) const {
+    return std::ranges::find(transitions, trigger, &AnimatorTransition::trigger) != transitions.end();
+}
+
 SharedAnimatorGraph AnimatorGraph::Of(AnimationClip clip) {
     return AnimatorGraph().State("Play", std::move(clip)).Share();
 }

@@ -57,6 +57,9 @@ public:
     // Throws if a transition names a state that is not there.
     SharedAnimatorGraph Share() const;
 
+    // Whether some transition waits for the trigger. A trigger that none waits for is set in vain.
+    bool TakesTrigger(std::string_view trigger) const;
+
     // A graph that only plays one clip.
     static SharedAnimatorGraph Of(AnimationClip clip);
 

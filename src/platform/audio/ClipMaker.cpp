@@ -2,6 +2,9 @@
 
 #include "platform/base/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 ClipMaker::ClipMaker() : worker([this](const std::stop_token& stopping) { Work(stopping); }) {}
 
 ClipMaker::~ClipMaker() {
@@ -26,7 +29,7 @@ void ClipMaker::Request(const AudioClip& clip, bool isUrgent) {
     wake.notify_one();
 }
 
-std::vector<std::pair<AudioClip, AudioSamples>> ClipMaker::TakeMade() {
+std::vector<MadeClip> ClipMaker::TakeMade() {
     const std::scoped_lock lock(mutex);
     return std::exchange(made, {});
 }
@@ -38,14 +41,21 @@ void ClipMaker::Work(const std::stop_token& stopping) {
         waiting.pop_front();
         lock.unlock();
 
-        AudioSamples samples;
+        MadeClip result{clip, {}, 1};
         try {
-            samples = clip.Make();
+            const AudioSamples samples = clip.Make();
+            if (samples.channels == 1 || samples.channels == 2) {
+                result.channels = samples.channels;
+                result.pcm.resize(samples.values.size());
+                std::ranges::transform(samples.values, result.pcm.begin(), [](float value) {
+                    return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
+                });
+            }
         } catch (const std::exception& error) {
             LogError("The sound \"{}\" could not be made: {}", clip.Name(), error.what());
         }
 
         lock.lock();
-        made.emplace_back(clip, std::move(samples));
+        made.push_back(std::move(result));
     }
 }

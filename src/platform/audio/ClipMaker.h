@@ -3,13 +3,23 @@
 #include "platform/audio/AudioClip.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
 
-// Makes clips' samples on a thread of its own, one clip at a time, so that neither the first screen nor a step waits
-// for them. Clips that are about to play go ahead of those that are only prepared.
+// A clip as a sound device takes it: 16-bit samples, channels taking turns. Empty when the making failed or gave
+// nothing that can be played.
+struct MadeClip {
+    AudioClip clip;
+    std::vector<int16_t> pcm;
+    int channels = 1;
+};
+
+// Makes clips' samples on a thread of its own, one clip at a time, and puts them in the device's form there too, so
+// that neither the first screen nor a step waits for them. Clips that are about to play go ahead of those that are
+// only prepared.
 class ClipMaker {
 public:
     ClipMaker();
@@ -20,8 +30,8 @@ public:
 
     // Asking again for a clip that waits moves it to the front when it is urgent.
     void Request(const AudioClip& clip, bool isUrgent);
-    // What was made since the last call. A clip whose making failed comes with no samples.
-    std::vector<std::pair<AudioClip, AudioSamples>> TakeMade();
+    // What was made since the last call, in the order it was made.
+    std::vector<MadeClip> TakeMade();
 
 private:
     void Work(const std::stop_token& stopping);
@@ -29,6 +39,6 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<AudioClip> waiting;
-    std::vector<std::pair<AudioClip, AudioSamples>> made;
+    std::vector<MadeClip> made;
     std::jthread worker; // Last, so that it stops before the rest goes.
 };

@@ -14,13 +14,11 @@
 namespace {
 
 constexpr int voiceCount = 32;
-// Leaves room above the loudest single sound for several to sound at once; the device's limiter catches the rest.
-constexpr float headroom = 0.7f;
 
 class OpenAlSpeaker final : public Speaker {
 public:
     OpenAlSpeaker(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-        alListenerf(AL_GAIN, headroom);
+        alListenerf(AL_GAIN, speakerHeadroom);
         channels.resize(voiceCount);
         for (Channel& channel : channels) {
             alGenSources(1, &channel.source);
@@ -128,21 +126,17 @@ private:
 
     // Hands what the maker has finished to the device.
     void Collect() {
-        for (auto& [clip, samples] : maker.TakeMade()) {
-            Made* entry = Find(clip);
+        for (const MadeClip& made : maker.TakeMade()) {
+            Made* entry = Find(made.clip);
             entry->isMade = true;
-            if (samples.values.empty() || (samples.channels != 1 && samples.channels != 2))
+            if (made.pcm.empty())
                 continue;
-            std::vector<int16_t> pcm(samples.values.size());
-            std::ranges::transform(samples.values, pcm.begin(), [](float value) {
-                return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767));
-            });
             alGetError(); // So that only this clip's trouble is read below.
             alGenBuffers(1, &entry->buffer);
-            alBufferData(entry->buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
-                         static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), audioSampleRate);
+            alBufferData(entry->buffer, made.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, made.pcm.data(),
+                         static_cast<ALsizei>(made.pcm.size() * sizeof(int16_t)), audioSampleRate);
             if (alGetError() != AL_NO_ERROR) {
-                LogWarning("The sound \"{}\" could not be given to the sound device", clip.Name());
+                LogWarning("The sound \"{}\" could not be given to the sound device", made.clip.Name());
                 alDeleteBuffers(1, &entry->buffer);
                 entry->buffer = 0;
             }

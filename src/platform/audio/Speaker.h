@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+// The sound device plays everything this much quieter than full scale, leaving room for several sounds at once; its
+// limiter catches the rest.
+inline constexpr float speakerHeadroom = 0.7f;
+
 struct VoiceSettings {
     float gain = 1;
     float pitch = 1;

@@ -5,7 +5,9 @@
 namespace {
 
 TEST(BoatModelsTest, EveryStageAndWreckIsASoundSolidWithinBudget) {
-    for (const BoatLook& look : BoatLooks())
+    std::map<BoatKind, int> kinds; // Only the fishing boats are one model in several tints.
+    for (const BoatLook& look : BoatLooks()) {
+        ++kinds[look.kind];
         for (int stage = 0; stage < boatStages; ++stage) {
             SCOPED_TRACE(fmt::format("{} stage {}", look.name, stage));
             const BoatModel boat = MakeBoatModel(look, stage);
@@ -23,6 +25,9 @@ TEST(BoatModelsTest, EveryStageAndWreckIsASoundSolidWithinBudget) {
             // A wreck is settling into the water.
             EXPECT_LT(wreck->bounds.center.y, boat.mesh->bounds.center.y - 0.5f);
         }
+    }
+    for (const auto& [kind, count] : kinds)
+        EXPECT_EQ(count, kind == BoatKind::Fishing ? 4 : 1) << "kind " << static_cast<int>(kind);
 }
 
 TEST(BoatModelsTest, GunsMultiplyWithTheStagesAndFireFromTheirBarrels) {

@@ -29,4 +29,18 @@ TEST(CrewModelsTest, TheFishermanStandsOnDeckAndRowsAwayFromAWreck) {
     EXPECT_TRUE(tones.contains(static_cast<int>(BoatTone::Hull)));
 }
 
+TEST(CrewModelsTest, EachBonusSkipperStandsAsTheFishermanDoes) {
+    const auto fisherman = MakeFishermanMesh();
+    ASSERT_EQ(BonusSkippers().size(), 3u);
+    for (const std::string_view name : BonusSkippers()) {
+        SCOPED_TRACE(name);
+        const auto skipper = MakeBonusSkipperMesh(name);
+        EXPECT_TRUE(IsSoundSolid(*skipper));
+        EXPECT_LE(skipper->TriangleCount(), 160);
+        EXPECT_NEAR(skipper->bounds.Min().y, 0, 1e-4f);
+        EXPECT_NEAR(skipper->bounds.Size().y, fisherman->bounds.Size().y, 0.4f); // A top hat stands tallest.
+    }
+    EXPECT_THROW(MakeBonusSkipperMesh("Nobody"), std::invalid_argument);
+}
+
 } // namespace

@@ -1,45 +1,14 @@
+#include "ModelPhotos.h"
 #include "content/models/BoatModels.h"
 #include "content/models/CrewModels.h"
 #include "content/models/SharkModels.h"
 #include "content/models/SwimmerModels.h"
-#include "platform/render/BlobShadow.h"
-#include "platform/render/Lighting.h"
-#include "platform/render/RenderTest.h"
-#include "platform/render/Water.h"
 
-// The models as a player meets them, drawn by the real renderer. Set MORDAX_MODEL_SHOTS to a folder to keep the
-// pictures, and look at them after any change to a model.
-class ModelPhotos : public RenderTest {
-protected:
-    static constexpr float roofHeight = 3.1f; // On a boat of size 1.
+namespace {
 
-    static MeshRenderer& AddModel(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 position,
-                                  float yaw, float scale) {
-        SceneObject& object = SceneObject::Create("model");
-        object.SetPosition(position);
-        object.SetRotation(Quat::Euler(0, yaw, 0));
-        object.SetLocalScale(Vec3::one * scale);
-        return object.Add<MeshRenderer>(std::move(mesh), std::move(material));
-    }
+constexpr float roofHeight = 3.1f; // On a boat of size 1.
 
-    static void AddSea() {
-        SceneObject& sea = SceneObject::Create("sea");
-        sea.Add<Water>();
-        sea.Add<Lighting>();
-    }
-
-    std::shared_ptr<Texture> Shoot(const std::string& name) {
-        const auto picture = renderer->Capture();
-        if (const char* folder = std::getenv("MORDAX_MODEL_SHOTS"))
-            picture->SavePng(std::filesystem::path(folder) / (name + ".png"));
-        return picture;
-    }
-
-    static Color At(const Texture& picture, Vec3 world) {
-        const Vec3 screen = Camera::Main()->WorldToScreen(world);
-        return picture.At(RoundToInt(screen.x), RoundToInt(screen.y)).ToColor();
-    }
-};
+} // namespace
 
 TEST_F(ModelPhotos, TheMatchShowsEachModelInItsOwnColours) {
     AddSea();

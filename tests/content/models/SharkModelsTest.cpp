@@ -5,7 +5,9 @@
 namespace {
 
 TEST(SharkModelsTest, EverySharkIsASoundSolidOfTheRightSizeWithinBudget) {
+    std::set<SharkMark> marks; // No two sharks are one model in two tints.
     for (const SharkLook& look : SharkLooks()) {
+        EXPECT_TRUE(marks.insert(look.mark).second) << look.name << " has another shark's mark";
         SCOPED_TRACE(look.name);
         const auto mesh = MakeSharkMesh(look);
         EXPECT_TRUE(IsSoundSolid(*mesh));

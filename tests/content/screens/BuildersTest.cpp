@@ -1,11 +1,14 @@
 #include "SampleScreen.h"
 
 #include "content/screens/BackButton.h"
+#include "content/screens/Builders.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/WidgetQueries.h"
 #include "platform/widgets/Widgets.h"
 #include "support/EngineTest.h"
+#include "ui/common/ViewTransitionEvents.h"
 
 namespace {
 
@@ -125,6 +128,20 @@ TEST_F(Builders, TheCloseButtonClosesItsWindow) {
     Step();
     Tap(screen.window.closeButton->Object());
     EXPECT_FALSE(screen.window.root->IsActiveSelf());
+}
+
+TEST_F(Builders, AWindowSoundsAsItOpensAndClosesButNotWhenClosedAgain) {
+    ViewTransitionEvents& transition = AddClosedTransition(SceneObject::Create("window"));
+    const AudioMixer& mixer = Engine::Get<AudioMixer>();
+    transition.PlayOutro();
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+    transition.PlayIntro();
+    EXPECT_EQ(mixer.VoiceCount(), 1);
+    transition.PlayOutro();
+    EXPECT_EQ(mixer.VoiceCount(), 2) << "the closing sound beside the opening one, which still rings";
+    Step();
+    transition.PlayOutro();
+    EXPECT_EQ(mixer.VoiceCount(), 2);
 }
 
 } // namespace

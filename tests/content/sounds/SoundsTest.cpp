@@ -3,7 +3,11 @@
 #include "platform/audio/AudioMixer.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <cmath>
+#include <iostream>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -28,6 +32,49 @@ float LargestStep(const AudioSamples& samples) {
         largest = std::max(largest, std::abs(samples.values[i] - samples.values[i - stride]));
     return largest;
 }
+
+// Passes everything to a real device, timing what the game's own thread spends in it and noting when each clip is
+// first heard.
+class TimedSpeaker final : public Speaker {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TimedSpeaker(std::unique_ptr<Speaker> device) : device(std::move(device)) {}
+
+    void Prepare(const AudioClip& clip) override {
+        Timed([&] { device->Prepare(clip); });
+    }
+    std::optional<VoiceId> Start(const AudioClip& clip, float fromSeconds, bool loops,
+                                 const VoiceSettings& settings) override {
+        std::optional<VoiceId> voice;
+        Timed([&] { voice = device->Start(clip, fromSeconds, loops, settings); });
+        if (voice)
+            heardAt.try_emplace(clip.Name(), Seconds());
+        return voice;
+    }
+    void Adjust(VoiceId voice, const VoiceSettings& settings) override {
+        Timed([&] { device->Adjust(voice, settings); });
+    }
+    void Stop(VoiceId voice) override {
+        Timed([&] { device->Stop(voice); });
+    }
+
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - began).count(); }
+
+    std::map<std::string, double> heardAt;
+    double longestCall = 0;
+
+private:
+    template <typename Call>
+    void Timed(const Call& call) {
+        const auto start = Clock::now();
+        call();
+        longestCall = std::max(longestCall, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+
+    std::unique_ptr<Speaker> device;
+    Clock::time_point began = Clock::now();
+};
 
 class EachSound : public testing::TestWithParam<int> {};
 
@@ -96,6 +143,32 @@ TEST_F(SoundSources, PlayOnTheSoundDeviceWhileTheyAreMadeInTheBackground) {
     RunFor(1);
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_EQ(mixer.VoiceCount(), 1) << "both clicks have rung out";
+}
+
+// The sounds are made on a thread of their own, so the first screen is drawn at once and its music joins as soon as
+// it is made, ahead of the effects that are only prepared.
+TEST_F(SoundSources, TheFirstScreenNeitherWaitsForTheSoundsNorGoesLongWithoutItsMusic) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    auto device = OpenSpeaker();
+    ASSERT_TRUE(device);
+    auto timed = std::make_unique<TimedSpeaker>(std::move(device));
+    TimedSpeaker& speaker = *timed;
+    Engine::Get<AudioMixer>().Connect(std::move(timed));
+
+    PrepareSounds();
+    AddSoundOnWake(SceneObject::Create("lobby"), Sound::LobbyMusic);
+    Step();
+    const double firstFrame = speaker.Seconds();
+    while (!speaker.heardAt.contains("LobbyMusic") && speaker.Seconds() < 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        Step();
+    }
+    std::cout << fmt::format("first frame after {:.1f} ms, music heard after {:.0f} ms, longest call {:.1f} ms\n",
+                             firstFrame * 1000, speaker.heardAt["LobbyMusic"] * 1000, speaker.longestCall * 1000);
+    EXPECT_LT(firstFrame, 0.1);
+    ASSERT_TRUE(speaker.heardAt.contains("LobbyMusic"));
+    EXPECT_LT(speaker.heardAt["LobbyMusic"], 5);
+    EXPECT_LT(speaker.longestCall, 0.01) << "a step waited on the sound device";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/sounds/Synth.h"
 
+#include "platform/audio/AudioMeasures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,16 +25,27 @@ TEST(Synth, ANoteThatRingsOverTheEndOfALoopComesInAgainAtItsStart) {
     EXPECT_EQ(effect.values.front(), 0) << "a sound that does not loop lets the rest fall away";
 }
 
-TEST(Synth, FinishingLeavesTheLoudestSampleWhereItWasAsked) {
-    Track track(0.5, false);
-    SoundNoise noise(2);
-    Play(track, 0, Burst{.gain = 4}, noise);
-    const AudioSamples samples = track.Finish(-6);
-    float peak = 0;
-    for (float value : samples.values)
-        peak = std::max(peak, std::abs(value));
-    EXPECT_NEAR(peak, 0.501f, 0.001f);
-    EXPECT_EQ(samples.values.back(), 0);
+TEST(Synth, FinishingBringsASoundToItsLoudnessButNoSampleAboveTheCeiling) {
+    const auto finished = [](float loudness, float ceiling) {
+        Track track(0.5, false);
+        SoundNoise noise(2);
+        Play(track, 0, Burst{.gain = 4}, noise);
+        return track.Finish(loudness, ceiling);
+    };
+    const auto peakOf = [](const AudioSamples& samples) {
+        float peak = 0;
+        for (float value : samples.values)
+            peak = std::max(peak, std::abs(value));
+        return peak;
+    };
+    const AudioSamples quiet = finished(-24, -3);
+    EXPECT_NEAR(LoudnessOf(quiet, false, 0.1), -24, 0.01);
+    EXPECT_LT(peakOf(quiet), 0.5f);
+    EXPECT_EQ(quiet.values.back(), 0) << "it fades out rather than clicking";
+
+    const AudioSamples loud = finished(0, -6);
+    EXPECT_NEAR(peakOf(loud), 0.501f, 0.001f);
+    EXPECT_LT(LoudnessOf(loud, false, 0.1), -6);
 }
 
 TEST(Synth, PanningKeepsTheLoudnessAndMovesTheSound) {

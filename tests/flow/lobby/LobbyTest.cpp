@@ -225,7 +225,6 @@ TEST_F(LobbyTest, AHostedRoomStartsOnceAGuestIsInAndItsCloseStopsTheSession) {
     ui->hostButton->clicked.Invoke();
     HostRoomView& room = *ui->hostRoomWindow;
     EXPECT_THAT(fake.calls, testing::ElementsAre("host PrivateClassic"));
-    EXPECT_EQ(room.codeLabel->text, "1234");
     EXPECT_TRUE(room.Object().IsActive());
     EXPECT_EQ(fake.watchedRooms.size(), 1u);
 
@@ -242,6 +241,34 @@ TEST_F(LobbyTest, AHostedRoomStartsOnceAGuestIsInAndItsCloseStopsTheSession) {
         EXPECT_EQ(fake.Listeners(signal), 0u) << static_cast<int>(signal);
     Step(60);
     EXPECT_FALSE(room.Object().IsActive());
+}
+
+// A code is worth giving out only while the relay holds the room open.
+TEST_F(LobbyTest, TheRoomsCodeShowsOnceTheRelayHasOpenedTheRoomAndGoesWithIt) {
+    namespace Texts = ScriptLocalization::LocalMultiplayer;
+    Build();
+    PickMode(GameMode::PrivateClassic);
+    ui->hostButton->clicked.Invoke();
+    HostRoomView& room = *ui->hostRoomWindow;
+    fake.status.Invoke(Texts::Txt_AttemptingToConnectToServer());
+    EXPECT_EQ(room.codeLabel->text, "");
+    EXPECT_EQ(room.statusLabel->text, Texts::Txt_AttemptingToConnectToServer());
+
+    fake.status.Invoke(Texts::Txt_ServerCreated());
+    fake.status.Invoke(Texts::Txt_WaitingForPlayers());
+    EXPECT_EQ(room.codeLabel->text, "1234");
+
+    // The next room shows nothing of the last one's code until it is open too.
+    room.closeButton->clicked.Invoke();
+    Step(60);
+    ui->hostButton->clicked.Invoke();
+    EXPECT_EQ(room.codeLabel->text, "");
+    fake.status.Invoke(Texts::Txt_ServerCreated());
+    EXPECT_EQ(room.codeLabel->text, "1234");
+
+    fake.status.Invoke(Texts::Txt_LostConnectionToServer());
+    EXPECT_EQ(room.codeLabel->text, "");
+    EXPECT_EQ(room.statusLabel->text, Texts::Txt_LostConnectionToServer());
 }
 
 TEST_F(LobbyTest, TheHostsStartLaunchesAndWaitsForTheGuestsWhenTheLevelIsIn) {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace Texts = ScriptLocalization::LocalMultiplayer;
+
 // Devices in one process, each with its session over the in-memory link and its session manager, and what each
 // manager reported.
 class MatchmakingFixture : public EngineTest {
@@ -28,10 +30,12 @@ protected:
         engine.reset();
     }
 
-    Device& AddDevice() {
+    // Over the in-memory network, or over a transport of the test's own.
+    Device& AddDevice(std::function<std::unique_ptr<Transport>()> makeTransport = {}) {
         auto& device = *devices.emplace_back(std::make_unique<Device>());
         device.session = std::make_unique<Session>();
-        device.session->makeTransport = [this] { return network.MakeLink(); };
+        device.session->makeTransport =
+            makeTransport ? std::move(makeTransport) : std::function([this] { return network.MakeLink(); });
         Session* session = device.session.get();
         SceneObject& holder = SceneObject::Create("Services");
         holder.MakePersistent();
@@ -55,10 +59,10 @@ protected:
         m.MatchStarting.Add([&device] { ++device.starting; });
     }
 
-    // Hosts a private classic room, and gives its code once the room is published.
+    // Hosts a private classic room, and gives its code once the room is open.
     std::string HostRoom(Device& host) {
         const std::string code = host.matchmaking->HostPrivateGame(GameMode::PrivateClassic);
-        EXPECT_TRUE(RunUntil([&] { return host.statuses.size() >= 2; }));
+        EXPECT_TRUE(RunUntil([&] { return std::ranges::count(host.statuses, Texts::Txt_WaitingForPlayers()) > 0; }));
         return code;
     }
 
@@ -70,5 +74,3 @@ protected:
     MemoryNetwork network;
     std::vector<std::unique_ptr<Device>> devices;
 };
-
-namespace Texts = ScriptLocalization::LocalMultiplayer;

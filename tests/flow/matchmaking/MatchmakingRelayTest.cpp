@@ -40,15 +40,11 @@ TEST_F(MatchmakingRelayTest, AGuestFindsAndJoinsARoomOnTheGamesOwnRelay) {
         }
         return holds();
     };
-    ASSERT_TRUE(runUntil([&] { return hostStatuses.size() == 2; }));
-
-    // The relay may not have opened the room yet; a guest who finds nothing types the code again.
-    for (int attempt = 0; attempt < 20 && guest.connected == 0; ++attempt) {
-        if (attempt > 0)
-            Listen(guest);
-        guest.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
-        runUntil([&] { return guest.connected == 1 || !guest.session->IsRunning(); });
-    }
+    // Once the host is told that its room is open, the code finds it at the first try.
+    ASSERT_TRUE(runUntil([&] { return std::ranges::count(hostStatuses, Texts::Txt_WaitingForPlayers()) > 0; }));
+    EXPECT_THAT(hostStatuses, testing::ElementsAre(Texts::Txt_AttemptingToConnectToServer(), Texts::Txt_ServerCreated(),
+                                                   Texts::Txt_WaitingForPlayers()));
+    guest.matchmaking->JoinPrivateGame(GameMode::PrivateClassic, code);
     ASSERT_TRUE(runUntil([&] { return guest.connected == 1 && !joined.empty(); }));
     EXPECT_THAT(joined, testing::ElementsAre("quint"));
     EXPECT_EQ(guest.statuses.back(), Texts::Txt_WaitingForHostToStart());

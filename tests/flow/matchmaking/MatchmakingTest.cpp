@@ -94,7 +94,9 @@ TEST_F(MatchmakingTest, AHostedRoomIsPublishedUnderItsModeAndCode) {
     EXPECT_LE(number, 9998);
     EXPECT_EQ(host.matchmaking->RoomId(), "PrivateMatchPrivateClassicRoom" + code);
     EXPECT_EQ(host.matchmaking->RoomToken().status, "private");
-    EXPECT_THAT(host.statuses, ElementsAre(Texts::Txt_ServerCreated(), Texts::Txt_WaitingForPlayers()));
+    // The code is given out only once the relay has opened the room.
+    EXPECT_THAT(host.statuses, ElementsAre(Texts::Txt_AttemptingToConnectToServer(), Texts::Txt_ServerCreated(),
+                                           Texts::Txt_WaitingForPlayers()));
     EXPECT_TRUE(Prefs::GetDate("LobbyTimeStamp").has_value());
 }
 
@@ -267,6 +269,65 @@ TEST_F(MatchmakingTest, ARoomThatCannotOpenFallsBackToPlayingAlone) {
     EXPECT_EQ(second.ready, 0);
     EXPECT_TRUE(Logged("Session Connection Failed as server"));
     EXPECT_EQ(second.statuses.back(), Texts::Txt_LostConnectionToServer()) << "not the room's last, hopeful, status";
+    EXPECT_EQ(std::ranges::count(second.statuses, Texts::Txt_ServerCreated()), 0) << "a room that never opened";
+}
+
+// What reaches the relay until the relay fails, as one that dies does.
+class BreakableLink : public Transport {
+public:
+    BreakableLink(std::unique_ptr<Transport> link, const bool& broken) : link(std::move(link)), broken(broken) {}
+
+    void Host(const std::string& name, std::span<const uint8_t> token) override { link->Host(name, token); }
+    void UpdateRoom(std::span<const uint8_t> token) override { link->UpdateRoom(token); }
+    void Join(const std::string& name) override { link->Join(name); }
+    size_t MaxMessageSize() const override { return link->MaxMessageSize(); }
+    void Send(PeerId to, std::span<const uint8_t> message, Delivery delivery) override {
+        if (!broken)
+            link->Send(to, message, delivery);
+    }
+    void Drop(PeerId peer) override { link->Drop(peer); }
+    void Close() override { link->Close(); }
+    std::vector<TransportEvent> Poll() override {
+        if (!broken)
+            return link->Poll();
+        if (std::exchange(told, true))
+            return {};
+        return {TransportEvents::Failed{"the relay is gone"}};
+    }
+
+private:
+    std::unique_ptr<Transport> link;
+    const bool& broken;
+    bool told = false;
+};
+
+// A relay that fails under a room that waits ends the room, and its window says so. Under a launched match it takes
+// only the guests, who play on as bots, and the host's match goes on.
+TEST_F(MatchmakingTest, ARelayThatFailsEndsAWaitingRoomButNotALaunchedMatch) {
+    std::array<bool, 2> broken{};
+    for (const bool launched : {false, true}) {
+        SCOPED_TRACE(launched ? "launched" : "waiting");
+        Device& host = AddDevice(
+            [&, &cut = broken[launched]] { return std::make_unique<BreakableLink>(network.MakeLink(), cut); });
+        const std::string code = HostRoom(host);
+        Prefs::SetString("Nickname", "Queequeg");
+        Join(AddDevice(), code);
+        ASSERT_TRUE(RunUntil([&] { return host.joined.size() == 1; }));
+        host.matchmaking->didStart = launched;
+        broken[launched] = true;
+
+        ASSERT_TRUE(RunUntil([&] { return !host.left.empty() || host.session->IsSinglePlayer(); }, 30));
+        RunFor(0.5);
+        if (launched) {
+            EXPECT_THAT(host.left, ElementsAre("queequeg"));
+            EXPECT_TRUE(host.session->IsServer() && !host.session->IsSinglePlayer()) << "the match's session goes on";
+            EXPECT_NE(host.statuses.back(), Texts::Txt_LostConnectionToServer());
+            EXPECT_TRUE(Logged("play on as bots"));
+        } else {
+            EXPECT_TRUE(host.session->IsSinglePlayer());
+            EXPECT_EQ(host.statuses.back(), Texts::Txt_LostConnectionToServer());
+        }
+    }
 }
 
 TEST_F(MatchmakingTest, ARestartStopsTheSessionAndLoadsTheMenuAfterThreeSeconds) {

@@ -4,6 +4,7 @@
 #include "mordaxmode/actors/CoinManager.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ Template MakeCoin(std::string name, int32_t value, const Template& effect = {}) 
                 coin.coinValue = value;
                 coin.lifeTime = 3;
                 coin.vfx_pickedUp = effect;
+                coin.pickedUpSFX = root.AddWith<AudioSource>([](AudioSource& sound) {
+                    sound.clip = {"clink", 1, [] { return AudioSamples{std::vector<float>(audioSampleRate)}; }};
+                });
             }};
 }
 
@@ -57,11 +61,14 @@ TEST_F(CoinTest, TheSharkTakesItForItsValueAndLeavesAnEffectWhereItWas) {
     Step(2);
     EXPECT_TRUE(coin.IsActiveSelf());
 
+    EXPECT_EQ(Engine::Get<AudioMixer>().VoiceCount(), 0);
+
     MakeShark({20, 0, 0});
     Step(2);
     ASSERT_EQ(paid->size(), 1u);
     EXPECT_EQ(paid->front().coinAmount, 5);
     EXPECT_FALSE(coin.IsActiveSelf());
+    EXPECT_EQ(Engine::Get<AudioMixer>().VoiceCount(), 1) << "its clink rings out after it has gone";
     auto& effects = PoolManager::Pools()->DeathVFXPool.GetEntirePool();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->Position(), Vec3(20, 0, 0));

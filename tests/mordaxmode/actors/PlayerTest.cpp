@@ -1,6 +1,7 @@
 #include "SharkFixture.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/TextWidget.h"
 
@@ -274,6 +275,46 @@ TEST_F(PlayerEating, ASolidThatStandsTheBiteCutsTheLungeShortAndLungesComeBack) 
     EXPECT_FALSE(shark.isLunging);
     EXPECT_FLOAT_EQ(shark.movControls.currSpeed, 20);
     ASSERT_TRUE(RunUntil([&] { return shark.isLunging; }, 2));
+}
+
+TEST_F(PlayerEating, EachBiteSoundsAsWhatItDidAndAShotOrALevelIsHeardToo) {
+    Player& shark = MakeShark();
+    const std::vector<Handle<AudioSource>> sounds = {shark.biteSFX, shark.hitSFX, shark.levelUpSFX, shark.wreckSFX,
+                                                     shark.collapseSFX};
+    ASSERT_TRUE(std::ranges::all_of(sounds, [](const Handle<AudioSource>& sound) { return sound && sound->clip; }));
+    const auto heard = [&] {
+        std::vector<bool> playing;
+        for (const Handle<AudioSource>& sound : sounds)
+            playing.push_back(sound->IsPlaying());
+        return playing;
+    };
+    struct Case {
+        PickupType type;
+        int32_t health, score;
+        std::vector<bool> heard; // Bite, hit, level, wreck, collapse.
+    };
+    const Case cases[] = {
+        {PickupType::Boat, 100, 0, {true, false, false, false, false}},
+        {PickupType::Human, 5, 0, {true, false, false, false, false}},
+        {PickupType::Boat, 5, 0, {false, false, false, true, false}},
+        {PickupType::Hunter, 5, 120, {false, false, true, true, false}},
+        {PickupType::Static, 5, 0, {false, false, false, false, true}},
+    };
+    for (const Case& each : cases) {
+        for (const Handle<AudioSource>& sound : sounds)
+            sound->Stop();
+        PickUp& bitten = MakePickUp({0, 0, 5}, each.health);
+        bitten.pickupType = each.type;
+        bitten.score = each.score;
+        Step(2);
+        EXPECT_EQ(heard(), each.heard) << static_cast<int>(each.type) << " with " << each.health;
+        DestroyNow(bitten.Object());
+    }
+
+    for (const Handle<AudioSource>& sound : sounds)
+        sound->Stop();
+    shark.ApplyDamage(10);
+    EXPECT_EQ(heard(), (std::vector<bool>{false, true, false, false, false}));
 }
 
 } // namespace

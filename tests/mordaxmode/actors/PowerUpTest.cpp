@@ -6,6 +6,7 @@
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/run/MordaxModeEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ Template Bubble(const Template& effect) {
                 root.Add<DailyChallengeActor>().challengeType = DailyChallengeType::CollectPowerUps;
                 powerUp.powerUpType = PowerUpType::TsunamiWave;
                 powerUp.vfx_pickedUp = effect;
+                powerUp.pickedUpSFX = root.AddWith<AudioSource>([](AudioSource& sound) {
+                    sound.clip = {"chime", 1, [] { return AudioSamples{std::vector<float>(audioSampleRate)}; }};
+                });
             }};
 }
 
@@ -62,6 +66,7 @@ TEST_F(PowerUpTest, IsTakenOnlyAfterItsBounceAndReportsItsKindWhereItStood) {
     EXPECT_EQ(gained->front().powerUpPos, Vec3(30, 0, -12));
     EXPECT_EQ(challengeRecords, 1);
     EXPECT_FALSE(powerUp.IsActiveSelf()) << "back in the pool";
+    EXPECT_EQ(Engine::Get<AudioMixer>().VoiceCount(), 1) << "its chime rings out after it has gone";
     auto& effects = PoolManager::Pools()->DeathVFXPool.GetEntirePool();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->Position(), Vec3(30, 0, -12));

@@ -59,6 +59,12 @@ TEST_F(Animating, ATriggerWaitsForATransitionThatCanTakeIt) {
     EXPECT_EQ(lid->Get<Glow>().strength, 0.25f);
 }
 
+TEST_F(Animating, KnowsTheTriggersThatItsTransitionsWaitFor) {
+    EXPECT_TRUE(animator->TakesTrigger("Poke"));  // from a state's options
+    EXPECT_TRUE(animator->TakesTrigger("Shine")); // from a transition
+    EXPECT_FALSE(animator->TakesTrigger("Snap")); // a state is no trigger
+}
+
 TEST_F(Animating, ClipsMoveFromTheRestThatOtherCodeGives) {
     animator->SetTrigger("Poke");
     Step(15); // A quarter of a second into the snap.

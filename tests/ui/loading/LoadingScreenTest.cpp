@@ -1,9 +1,11 @@
 #include "content/screens/LoadingScreen.h"
 #include "core/settings/Prefs.h"
+#include "platform/device/Screen.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
+#include "support/ReadableText.h"
 #include "ui/loading/LoadingMessages.h"
 #include "ui/loading/LoadingScreenMessages.h"
 #include "ui/loading/LoadingScreenView.h"
@@ -36,6 +38,22 @@ TEST_F(LoadingScreenTest, EveryTipHasItsText) {
         EXPECT_TRUE(Engine::Get<Localization>().Has(fmt::format("Loading/Txt_Message{}", number))) << number;
 }
 
+TEST_F(LoadingScreenTest, EveryTipFitsTheSmallestAndTheWidestWindow) {
+    const size_t count = LoadingMessages::Load().Messages().size();
+    for (const auto [width, height] : {std::pair{405, 720}, std::pair{1280, 720}}) {
+        Engine::Get<Screen>().width = width;
+        Engine::Get<Screen>().height = height;
+        screen->Show();
+        for (size_t number = 1; number <= count; ++number) {
+            SCOPED_TRACE(fmt::format("tip {} at {}x{}", number, width, height));
+            screen->loadingScreenMessages->messageText->text = Tip(static_cast<int>(number));
+            Step();
+            EXPECT_GT(ExpectReadableText(), 0);
+        }
+        screen->Hide();
+    }
+}
+
 TEST_F(LoadingScreenTest, TheLaunchTeasesThenANewPlayerGetsTheFirstTipThenAnyTip) {
     RunFor(3);
     EXPECT_EQ(ShowAndRead(), Tip(9));
@@ -50,7 +68,8 @@ TEST_F(LoadingScreenTest, TheLaunchTeasesThenANewPlayerGetsTheFirstTipThenAnyTip
         later.insert(ShowAndRead());
     EXPECT_GT(later.size(), 5u);
     std::set<std::string> tips;
-    for (int number = 1; number <= 12; ++number)
+    const auto count = static_cast<int>(LoadingMessages::Load().Messages().size());
+    for (int number = 1; number <= count; ++number)
         tips.insert(Tip(number));
     EXPECT_TRUE(std::ranges::includes(tips, later));
 }

@@ -2,6 +2,7 @@
 #include "content/screens/ChestWindow.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LoginCalendar.h"
+#include "content/sounds/Sounds.h"
 #include "core/settings/Prefs.h"
 #include "flow/services/GameServices.h"
 #include "flow/services/Service.h"
@@ -9,6 +10,7 @@
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "mordaxmode/actors/SunkenChest.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
@@ -93,6 +95,17 @@ TEST_F(DailyRewards, TheCalendarPaysTodayOnceAndOffersNothingMoreThatDay) {
     EXPECT_FALSE(DailyRewardView::CanShowDailyLoginRewards());
 }
 
+TEST_F(DailyRewards, ACollectedPrizeSoundsAsItsSplashOpensAndNotBefore) {
+    Build();
+    calendar->Init();
+    const AudioSource* sound = calendar->RewardSplash().Object().Find<AudioSource>();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->clip, ClipOf(Sound::Claim));
+    EXPECT_FALSE(sound->IsPlaying());
+    calendar->DailyButtons[0]->clicked.Invoke();
+    EXPECT_TRUE(sound->IsPlaying());
+}
+
 TEST_F(DailyRewards, TheLastDayOfAWeekStartsTheNextOrTheLoopingWeek) {
     Build();
     const int weeks = static_cast<int>(calendar->config->WeeklyRewardSets().size());
@@ -134,7 +147,7 @@ TEST_F(DailyRewards, AChallengePaysOnceAndTheCountdownLeavesTheLoginRewardAlone)
     Build();
     DailyChallengeMenuView& menu = *challenges->ui;
     challenges->ShowMenu();
-    EXPECT_EQ(menu.easyChallengeView->description->text, "Last 2m 30s in one run");
+    EXPECT_EQ(menu.easyChallengeView->description->text, "Stay alive for 2m 30s in one run");
     EXPECT_EQ(menu.easyChallengeView->progressTxt->text, "1m 5s / 2m 30s");
     EXPECT_TRUE(challenges->notifPip->pip->Object().IsActive());
 
