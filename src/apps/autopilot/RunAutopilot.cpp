@@ -23,7 +23,7 @@ constexpr float collectBlind = 12; // A collectible this close is taken even jus
 // the risk; a healthy shark, like a player with health to spare, goes much nearer than a hurt one.
 constexpr float hunterRange = 60, boldHunterRange = 25;
 constexpr float hunterShadow = 45, boldHunterShadow = 15;
-constexpr float boldHealth = 0.5f;     // Of the level's full health.
+constexpr float boldHealth = 0.3f;     // Of the level's full health.
 constexpr float bulletRange = 30;      // Shots this close are dodged.
 constexpr float cornerReach = 8;       // A corner of the way this close counts as passed.
 constexpr float offMeshSlack = 2;      // The mesh keeps off the shore: this far off it, the shark is still clear.
