@@ -9,7 +9,8 @@ build=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# A night stage's hunters sink a shark that stops swimming once the threat has grown; a day stage runs to its clock.
+# A night stage's hunters sink the shark on the autopilot, which goes near them while it is healthy; a day stage runs
+# to its clock.
 #     case        stage        growth  ending   offer    double
 cases='timeTaken   Japan        boost   timeUp   take     double
 timeSkipped        Japan        -       timeUp   skip     double
@@ -65,7 +66,6 @@ SCRIPT
     fi
     echo "until hidden column/playButton within 5"
     echo "autopilot on"
-    [[ $ending == death ]] && printf '%s\n' "wait 45" "autopilot off"
     echo "until visible $view/watchAdButton within 600"
     case $offer in
     take) printf '%s\n' "tap $view/watchAdButton" "until visible adCloseButton within 5" "tap adCloseButton" \

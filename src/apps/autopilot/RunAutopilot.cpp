@@ -17,10 +17,13 @@
 namespace {
 
 // World units, and seconds of game time.
-constexpr float collectRange = 45;     // Coins, power-ups and the chest this close are worth a detour.
-constexpr float collectBlind = 12;     // A collectible this close is taken even just beyond the open water.
-constexpr float hunterRange = 60;      // A hunter that the shark cannot eat yet pushes it away from this close.
-constexpr float hunterShadow = 45;     // Meals this close to such a hunter are not worth the risk.
+constexpr float collectRange = 45; // Coins, power-ups and the chest this close are worth a detour.
+constexpr float collectBlind = 12; // A collectible this close is taken even just beyond the open water.
+// A hunter that the shark cannot eat yet pushes it away from this close, and meals this close to one are not worth
+// the risk; a healthy shark, like a player with health to spare, goes much nearer than a hurt one.
+constexpr float hunterRange = 60, boldHunterRange = 25;
+constexpr float hunterShadow = 45, boldHunterShadow = 15;
+constexpr float boldHealth = 0.3f;     // Of the level's full health.
 constexpr float bulletRange = 30;      // Shots this close are dodged.
 constexpr float cornerReach = 8;       // A corner of the way this close counts as passed.
 constexpr float offMeshSlack = 2;      // The mesh keeps off the shore: this far off it, the shark is still clear.
@@ -77,8 +80,9 @@ bool RunAutopilot::IsDangerous(const PickUp& pickup, int32_t level) const {
 }
 
 bool RunAutopilot::IsShadowed(Vec3 at, int32_t level) const {
+    const float shadow = isBold ? boldHunterShadow : hunterShadow;
     return std::ranges::any_of(pickups, [&](const Handle<PickUp>& hunter) {
-        return hunter && IsDangerous(*hunter, level) && Distance(Flat(hunter->Object().Position()), at) < hunterShadow;
+        return hunter && IsDangerous(*hunter, level) && Distance(Flat(hunter->Object().Position()), at) < shadow;
     });
 }
 
@@ -167,12 +171,13 @@ Vec3 RunAutopilot::Dodge(const Player& shark) const {
     const Vec3 forward = Flat(shark.Object().Forward()).Normalized();
     const int32_t level = shark.GetLevel();
     Vec3 push;
+    const float range = isBold ? boldHunterRange : hunterRange;
     for (const Handle<PickUp>& hunter : pickups) {
         if (!hunter || !IsDangerous(*hunter, level))
             continue;
         const Vec3 away = at - Flat(hunter->Object().Position());
-        if (const float distance = away.Length(); distance < hunterRange)
-            push += away.Normalized() * (1 - distance / hunterRange) * 2;
+        if (const float distance = away.Length(); distance < range)
+            push += away.Normalized() * (1 - distance / range) * 2;
     }
     for (Collider* shot : Physics::FindInSphere(shark.Object().Position(), bulletRange, MaskOf(RunLayers::bullet))) {
         const Vec3 away = at - Flat(shot->Object().Position());
@@ -245,6 +250,8 @@ std::optional<RunAutopilot::Aim> RunAutopilot::Decide(const Player& shark) {
     if (!shark.Object().IsActive() || shark.currentHealth <= 0 || !shark.currSharkInfo)
         return std::nullopt;
     WatchProgress(shark);
+    isBold = static_cast<float>(shark.currentHealth) >=
+             boldHealth * static_cast<float>(std::max(shark.currSharkInfo->baseHealth, 1));
     if (--stepsToRefresh <= 0) {
         stepsToRefresh = refreshSteps;
         Refresh(shark);

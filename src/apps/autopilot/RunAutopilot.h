@@ -12,9 +12,9 @@ class Player;
 
 // Plays the shark of a run as a fair player would, by deciding where its stick points and when it fires: toward the
 // best meal it can eat, the nearest first but a static or a boat worth more before a swimmer, around the land by the
-// navigation mesh, clear of the hunters that it cannot eat yet and of their shots, taking power-ups, coins and the
-// chest that come near, and with the super dash once the bar is full and a meal lies ahead. It draws on no random
-// source, so a seeded game plays the same with it.
+// navigation mesh, clear of the hunters that it cannot eat yet (by a wide berth only once it is hurt) and of their
+// shots, taking power-ups, coins and the chest that come near, and with the super dash once the bar is full and a
+// meal lies ahead. It draws on no random source, so a seeded game plays the same with it.
 class RunAutopilot {
 public:
     struct Aim {
@@ -48,6 +48,7 @@ private:
     std::vector<Handle<PickUp>> pickups;        // Everything in the stage that can be bitten, listed now and then.
     std::vector<Handle<Collider>> collectibles; // Coins, power-ups and a takeable chest near the shark.
     Handle<PickUp> meal;
+    bool isBold = true;      // With health to spare it keeps less clear of the hunters.
     int32_t mealHealth = 0;  // As it was at the last step, to notice a bite.
     std::vector<Vec3> route; // The corners of the way to the meal.
     Vec3 routeGoal;

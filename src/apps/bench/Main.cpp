@@ -1,4 +1,5 @@
 #include "apps/autopilot/Autopilot.h"
+#include "apps/bench/RunBalance.h"
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
 #include "content/templates/StageLayouts.h"
@@ -367,14 +368,13 @@ int main(int argumentCount, char** arguments) {
                         "shared machine are for comparing within one run.");
     std::vector<std::string> only;
     options.Option("--only", only,
-                   "Measures this group alone: menu, match, stage, relay or backend. May be given again.");
+                   "Measures this group alone: menu, match, stage, relay, backend or runs (which only runs when asked "
+                   "for, since it plays a dozen runs). May be given again.");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
-    const std::vector<std::pair<std::string, void (*)()>> groups{{"menu", MeasureMenu},
-                                                                 {"match", MeasureMatch},
-                                                                 {"stage", MeasureStage},
-                                                                 {"relay", MeasureRelay},
-                                                                 {"backend", MeasureBackend}};
+    const std::vector<std::pair<std::string, void (*)()>> groups{
+        {"menu", MeasureMenu},   {"match", MeasureMatch},     {"stage", MeasureStage},
+        {"relay", MeasureRelay}, {"backend", MeasureBackend}, {"runs", MeasureRunBalance}};
     for (const std::string& name : only)
         if (std::ranges::find(groups, name, &std::pair<std::string, void (*)()>::first) == groups.end()) {
             std::fprintf(stderr, "mordax-bench: \"%s\" is no group of figures\n", name.c_str());
@@ -382,7 +382,7 @@ int main(int argumentCount, char** arguments) {
         }
     try {
         for (const auto& [name, measure] : groups)
-            if (only.empty() || std::ranges::find(only, name) != only.end())
+            if ((only.empty() && name != "runs") || std::ranges::find(only, name) != only.end())
                 measure();
         return 0;
     } catch (const std::exception& failure) {

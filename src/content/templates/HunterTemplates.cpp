@@ -7,6 +7,7 @@
 #include "content/templates/NamedTemplates.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/StagePickups.h"
+#include "meta/challenges/DailyChallengeActor.h"
 #include "mordaxmode/actors/Bullet.h"
 #include "mordaxmode/actors/Cannon.h"
 #include "mordaxmode/actors/Enemy.h"
@@ -71,7 +72,8 @@ struct HunterKind {
     Enemy::AIVision vision;
     HapticType sinkHaptic;
     CameraShakeType sinkShake;
-    std::vector<Gun> guns; // From the model's muzzles, the main one first.
+    DailyChallengeType challenge; // What its sinking counts toward.
+    std::vector<Gun> guns;        // From the model's muzzles, the main one first.
 };
 
 const std::vector<HunterKind>& HunterKinds() {
@@ -91,6 +93,7 @@ const std::vector<HunterKind>& HunterKinds() {
          .vision = Enemy::AIVision::Proximity,
          .sinkHaptic = HapticType::MediumImpact,
          .sinkShake = CameraShakeType::Medium,
+         .challenge = DailyChallengeType::EliminateFishingBoat,
          .guns = {{straightShot, 34, 6, 1.6f, 0.8f, 2.5f, 0}}},
         {.name = "PoliceBoat",
          .look = "PoliceBoat",
@@ -107,6 +110,7 @@ const std::vector<HunterKind>& HunterKinds() {
          .vision = Enemy::AIVision::Proximity,
          .sinkHaptic = HapticType::MediumImpact,
          .sinkShake = CameraShakeType::Medium,
+         .challenge = DailyChallengeType::EliminatePoliceBoats,
          .guns = {{straightShot, 40, 10, 1.3f, 0.6f, 2.5f, 0}, {homingShot, 24, 8, 2.6f, 1.4f, 3, 1.6f}}},
         {.name = "Battleship",
          .look = "SharkHunterBoat",
@@ -123,6 +127,7 @@ const std::vector<HunterKind>& HunterKinds() {
          .vision = Enemy::AIVision::Omniscient,
          .sinkHaptic = HapticType::HeavyImpact,
          .sinkShake = CameraShakeType::Heavy,
+         .challenge = DailyChallengeType::EliminateBattleShips,
          .guns = {{straightShot, 44, 18, 1.1f, 0.5f, 3, 0},
                   {homingShot, 26, 14, 2.4f, 1.2f, 3.5f, 1.8f},
                   {straightShot, 44, 18, 1.1f, 1, 3, 0}}},
@@ -273,6 +278,8 @@ Template MakeHunter(const HunterKind& kind) {
                 skin.hurtBox = hurtBox;
                 skin.foamTrail = wake;
 
+                root.AddWith<DailyChallengeActor>(
+                    [&](DailyChallengeActor& actor) { actor.challengeType = kind.challenge; });
                 PickUp& pickup = root.Add<PickUp>();
                 pickup.pickupType = PickupType::Hunter;
                 pickup.hurtBoxCol = hurtBox;

@@ -3,6 +3,7 @@
 #include "content/models/BoatModels.h"
 #include "content/models/StageLand.h"
 #include "content/models/StageModels.h"
+#include "meta/challenges/DailyChallengeProgress.h"
 #include "mordaxmode/run/InitialPoolsConfig.h"
 #include "platform/data/DataFile.h"
 
@@ -28,6 +29,8 @@ void PickupKind::Check(const JsonPlace& place) const {
     place.Require(score >= 0, "score", "a score of zero or more");
     place.Require(startingHealth >= 1, "startingHealth", "a health of one or more");
     place.Require(completionWeight >= 0, "completionWeight", "a weight of zero or more");
+    place.Require(challenge.empty() || ParseEnum<DailyChallengeType>(challenge).has_value(), "challenge",
+                  "the name of a daily challenge type");
 }
 
 void StageLayout::Check(const JsonPlace& place) const {

@@ -23,10 +23,11 @@ struct PickupKind {
     int32_t startingHealth = 1;
     int32_t completionWeight = 0; // Its share of the stage's destruction; statics only.
     float scale = 1;              // Of the model.
+    std::string challenge;        // The daily challenge that counts its fall, by the type's name; none if empty.
 
     void Check(const JsonPlace& place) const;
 };
-DESCRIBE_FIELDS(PickupKind, look, tag, levelRequirement, score, startingHealth, completionWeight, scale)
+DESCRIBE_FIELDS(PickupKind, look, tag, levelRequirement, score, startingHealth, completionWeight, scale, challenge)
 
 struct StaticPlacement {
     std::string kind;

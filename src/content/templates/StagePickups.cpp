@@ -5,6 +5,7 @@
 #include "content/models/StageModels.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
+#include "meta/challenges/DailyChallengeActor.h"
 #include "mordaxmode/actors/ObjectID.h"
 #include "mordaxmode/actors/PickUp.h"
 #include "platform/animation/Animator.h"
@@ -94,6 +95,9 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
                 body.SetLayer(RunLayers::solidBody);
                 BoxCollider& solid = body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);
 
+                if (const auto challenge = ParseEnum<DailyChallengeType>(kind.challenge))
+                    pickup.AddWith<DailyChallengeActor>(
+                        [&](DailyChallengeActor& actor) { actor.challengeType = *challenge; });
                 Animator& animator = pickup.Add<Animator>(reactions);
                 // The boats that the spawners bring come from the run's pickup pool, which tells copies apart by it.
                 pickup.Add<ObjectID>();

@@ -166,6 +166,32 @@ TEST_F(RunAutopilotTest, ItKeepsClearOfHuntersItCannotEatAndOfTheirShots) {
     EXPECT_GT(closest, 4) << "the shot is dodged";
 }
 
+// A player with health to spare bites what swims near a hunter; a hurt one keeps well clear of it.
+TEST_F(RunAutopilotTest, AHurtSharkKeepsAWiderBerthOfHunters) {
+    struct Case {
+        const char* name;
+        float health; // Of the level's full health.
+        const char* eatenFirst;
+    };
+    const std::vector<Case> cases{{"healthy", 1, "guarded"}, {"hurt", 0.3f, "safe"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        Open();
+        Player& shark = MakeShark({});
+        shark.currentHealth = static_cast<int32_t>(test.health * static_cast<float>(shark.currSharkInfo->baseHealth));
+        // The nearer swimmer lies 30 from a hunter that the shark cannot eat; the other is far from it.
+        MakePickUp("guarded", {0, 0, 40});
+        MakePickUp("hunter", {0, 0, 70}, 600, 4, PickupType::Hunter);
+        MakePickUp("safe", {-60, 0, -30});
+        ASSERT_TRUE(RunUntil([&] {
+            Drive();
+            return !eaten.empty();
+        }));
+        EXPECT_EQ(eaten.front(), test.eatenFirst);
+    }
+}
+
 TEST_F(RunAutopilotTest, ItTakesWhatLiesNearOnTheWayAndDashesOnlyWithAFullBarAtAMealAhead) {
     Player& shark = MakeShark({});
     MakePickUp("swimmer", {0, 0, 200});

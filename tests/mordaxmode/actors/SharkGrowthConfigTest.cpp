@@ -35,7 +35,7 @@ TEST(SharkGrowthConfig, ARowAppliesFromItsRequirementAndTheLastRowIsItsOwnNext) 
 TEST(SharkGrowthConfig, TheShippedTableLoadsAndABadOneIsRefused) {
     const SharkGrowthConfig shipped = SharkGrowthConfig::Load();
     ASSERT_EQ(shipped.levelInfo.size(), 8u);
-    EXPECT_EQ(shipped.levelInfo.back().growthRequirement, 180'000);
+    EXPECT_EQ(shipped.levelInfo.back().growthRequirement, 150'000);
 
     for (const char* bad : {R"({"levelInfo": []})",
                             R"({"levelInfo": [{"growthRequirement": 10, "baseHealth": 1, "basePower": 1,

@@ -94,7 +94,7 @@ TEST_F(StageSelect, TheArrowsWalkTheListAndWrapAtBothEnds) {
     EXPECT_EQ(picker->selectedStage, StageType::CorvaleHard);
     EXPECT_TRUE(Locked());
     EXPECT_EQ(picker->requiredStageText->text, ScriptLocalization::Stages::Txt_InMediterranean());
-    EXPECT_EQ(picker->scoreToUnlockText->text, "50,000");
+    EXPECT_EQ(picker->scoreToUnlockText->text, "40,000");
     EXPECT_EQ(picker->subTitleText->text, ScriptLocalization::Stages::Txt_Island_Night_Subtitle());
 }
 
