@@ -88,7 +88,12 @@ TEST_F(MatchHudTest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFir
     hud->StartAnimation(UiEvents::MinuteLeft, 1.33f);
     RunFor(0.25);
     EXPECT_TRUE(Banner(UiEvents::MinuteLeft).IsActive());
+    EXPECT_FLOAT_EQ(Banner(UiEvents::MinuteLeft).LocalScale().x, 1);
+    // Its time is up at 1.33 s: it shrinks away, and is off once that is over.
     RunFor(0.2);
+    EXPECT_TRUE(Banner(UiEvents::MinuteLeft).IsActive());
+    EXPECT_LT(Banner(UiEvents::MinuteLeft).LocalScale().x, 1);
+    RunFor(MatchHud::bannerAwaySeconds);
     EXPECT_FALSE(Banner(UiEvents::MinuteLeft).IsActive());
     RunFor(100);
     EXPECT_TRUE(Banner(UiEvents::SizeUpBoat).IsActive());
