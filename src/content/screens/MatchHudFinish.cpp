@@ -47,15 +47,6 @@ SharedAnimatorGraph TriggeredGraph(const std::string& trigger, float delay) {
 void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* title, const char* hint, Color color,
                Sound sound, std::optional<Sound> sting = {}) {
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
-    if (sting) {
-        SceneObject& later = banner.AddChild("sting");
-        AddSound(later, *sting);
-        static const SharedAnimatorGraph delay = AnimatorGraph::Of(AnimationClip().Call(0.6f, [](SceneObject& object) {
-            if (auto* source = object.Find<AudioSource>())
-                source->Play();
-        }));
-        later.Add<Animator>(delay);
-    }
     banner.Get<WidgetRect>().Stretch();
     banner.Add<CanvasGroup>().takesPointer = false;
     AddRoundedImage(banner, "dim", Color::Hex(0x06142E, 0.72f), 0);
@@ -65,6 +56,15 @@ void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* 
     TextWidget& line = AddHudText(banner, "hint", Term(hint), theme.labelSize, {1000, 70});
     line.Rectangle().Pin(Anchor::top, {0, -318});
     line.color = theme.mutedText;
+    if (sting) {
+        SceneObject& later = banner.AddChild("sting");
+        AddSound(later, *sting);
+        static const SharedAnimatorGraph delay = AnimatorGraph::Of(AnimationClip().Call(0.6f, [](SceneObject& object) {
+            if (auto* source = object.Find<AudioSource>())
+                source->Play();
+        }));
+        later.Add<Animator>(delay);
+    }
 }
 
 Template FinishEntryTemplate() {

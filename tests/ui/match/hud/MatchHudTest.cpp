@@ -9,6 +9,7 @@
 #include "meta/services/Ads.h"
 #include "meta/services/RewardedAdManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Settings.h"
 #include "platform/widgets/Button.h"
@@ -97,6 +98,18 @@ TEST_F(MatchHudTest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFir
     EXPECT_FALSE(Banner(UiEvents::MinuteLeft).IsActive());
     RunFor(100);
     EXPECT_TRUE(Banner(UiEvents::SizeUpBoat).IsActive());
+}
+
+TEST_F(MatchHudTest, APlayerWhoDidNotWinHearsTheWhistleAndThenTheSting) {
+    hud->StartAnimation(UiEvents::TimesUp, 0);
+    const AudioSource* whistle = Banner(UiEvents::TimesUp).Find<AudioSource>();
+    const AudioSource* sting = Banner(UiEvents::TimesUp).FindChild("sting")->Find<AudioSource>();
+    ASSERT_TRUE(whistle && sting);
+    Step();
+    EXPECT_TRUE(whistle->IsPlaying());
+    EXPECT_FALSE(sting->IsPlaying());
+    RunFor(0.7);
+    EXPECT_TRUE(sting->IsPlaying());
 }
 
 TEST_F(MatchHudTest, TheStartBannerFollowsTheChosenMode) {
