@@ -160,6 +160,9 @@ void GameDataEventListener::StartTimeUpdate() {
         SetBannerTrigger(*hud, UiEvents::FingerDrag, "FingerDragFade");
         return;
     }
+    // Shown afresh for each number, so that each pops in with its own beep.
+    if (SceneObject* banner = BannerObject(*hud, UiEvents::StartTimer))
+        banner->SetActive(false);
     hud->StartAnimation(UiEvents::StartTimer, 0);
 }
 

@@ -147,13 +147,20 @@ TEST_F(MatchData, TheCountdownTakesFourRealSecondsAndTheClockFollowsTheTimeScale
 
     const double start = Time::RealNow();
     std::vector<float> countdown{State().GameStartCountDown.Get()};
+    const AudioSource* beep = hud->animationHolders.at(UiEvents::StartTimer)->Find<AudioSource>();
+    ASSERT_TRUE(beep);
+    int beeps = beep->IsPlaying() ? 1 : 0;
     while (State().GameStartCountDown > 0 && Time::RealNow() - start < 6) {
         EXPECT_FALSE(avatars[1]->State().CanMove);
+        const bool wasPlaying = beep->IsPlaying();
         Step();
         if (countdown.back() != State().GameStartCountDown.Get())
             countdown.push_back(State().GameStartCountDown.Get());
+        if (!wasPlaying && beep->IsPlaying())
+            ++beeps;
     }
     EXPECT_EQ(countdown, (std::vector<float>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(beeps, 4) << "a beep for each number";
     EXPECT_NEAR(Time::RealNow() - start, 4, 0.05);
     Step();
     EXPECT_EQ(hud->startTimerText->text, "0");

@@ -139,6 +139,16 @@ std::shared_ptr<Mesh> MakeMagnetRing() {
     return Finished(made);
 }
 
+std::shared_ptr<Mesh> MakeTooBigMark() {
+    auto made = std::make_shared<Mesh>();
+    Mesh& mesh = *made;
+    const Paint red = Glowing(Color::Hex(0xff3b3b));
+    AddTorus(mesh, 1, 0.07f, 40, 4, red);
+    // The bar across, as on a no-entry sign, flat on the water.
+    AddBox(mesh, {1.9f, 0.08f, 0.14f}, red, {.rotation = Quat::Euler(0, 45, 0)});
+    return Finished(made);
+}
+
 std::shared_ptr<Material> ConsumableMaterial() {
     Palette palette;
     palette.fill(white);

@@ -16,4 +16,6 @@ std::shared_ptr<Mesh> MakePowerUpToken(PowerUpType type);
 std::shared_ptr<Mesh> MakeChestMesh();
 // A thin glowing ring of radius 1 lying level.
 std::shared_ptr<Mesh> MakeMagnetRing();
+// A glowing red ring of radius 1 lying level, crossed by a bar: what the shark is still too small to bite.
+std::shared_ptr<Mesh> MakeTooBigMark();
 std::shared_ptr<Material> ConsumableMaterial();

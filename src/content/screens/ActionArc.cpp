@@ -1,6 +1,7 @@
 #include "content/screens/MatchHud.h"
 #include "content/screens/MatchHudParts.h"
 #include "content/screens/WaterArc.h"
+#include "content/sounds/Sounds.h"
 #include "ui/match/hud/ActionSliderPanel.h"
 
 Template ActionArcTemplate() {
@@ -14,7 +15,9 @@ Template ActionArcTemplate() {
                     WaterArc::AddLabel(arc, "superShotImg", MatchHudParts::Term("Txt_SuperShot"), edge * 0.55f);
                 doubleTap.Object().SetActive(false);
                 dash.Object().SetActive(false);
+                AudioSource& ready = AddSound(arc.AddChild("readySFX"), Sound::SpecialReady);
                 arc.AddWith<ActionSliderPanel>([&](ActionSliderPanel& panel) {
+                    panel.readySFX = ready;
                     panel.backgroundFill = layers.background;
                     panel.progressFill = layers.progress;
                     panel.mainFill = layers.main;

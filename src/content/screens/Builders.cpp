@@ -3,6 +3,8 @@
 #include "content/screens/BackButton.h"
 #include "content/screens/ThemeArt.h"
 #include "content/sounds/Sounds.h"
+#include "core/behaviours/OnEnabled.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/ScrollView.h"
@@ -44,7 +46,10 @@ Button& AddChunkyButton(SceneObject& parent, std::string name, Color color, Vec2
         added.pressDepth = theme.pressDepth;
         added.targetGraphic = Handle<PaintedWidget>(face);
     });
-    button.clicked.Bind(&button, [] { PlaySound(Sound::Button); });
+    // One that answers the Back key, as a window's close button does, sounds like going back.
+    button.clicked.Bind(&button,
+                        [&button] { PlaySound(button.Object().Find<BackButton>() ? Sound::Back : Sound::Button); });
+    button.refused.Bind(&button, [] { PlaySound(Sound::Denied); }); // Greyed out: too dear, or not yet open.
     return button;
 }
 
@@ -304,15 +309,62 @@ WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, 
     return window;
 }
 
+void AddWindowMotion(ViewTransitionEvents& transition) {
+    SceneObject& root = transition.Object();
+    if (root.Find<Animator>())
+        return; // The view moves in its own way.
+    // The panel springs up from a little smaller while the whole view, backdrop and all, fades in; going, it shrinks
+    // back as it fades.
+    const std::string panel = root.FindChild("panel") ? "panel" : "";
+    constexpr float in = 0.24f, out = 0.16f;
+    const SharedAnimatorGraph graph = AnimatorGraph()
+                                          .State("Shown")
+                                          .State("Coming",
+                                                 AnimationClip()
+                                                     .Scale(panel, {{0, 0.82f}, {in, 1, Ease::Overshoot}})
+                                                     .Drive({"", &CanvasGroup::alpha}, {{0, 0}, {in * 0.6f, 1}}),
+                                                 {.trigger = "WindowIn"})
+                                          .State("Going",
+                                                 AnimationClip()
+                                                     .Scale(panel, {{0, 1}, {out, 0.86f, Ease::In}})
+                                                     .Drive({"", &CanvasGroup::alpha}, {{0, 1}, {out, 0}}),
+                                                 {.trigger = "WindowOut"})
+                                          .Share();
+    const bool ownsGroup = !root.Find<CanvasGroup>();
+    CanvasGroup& group = ownsGroup ? root.Add<CanvasGroup>() : root.Get<CanvasGroup>();
+    // While it goes, what lies under it takes the pointer already; a group that the view brought is left to it.
+    const auto letThrough = [&group, ownsGroup](bool through) {
+        if (ownsGroup)
+            group.takesPointer = group.interactable = !through;
+    };
+    Animator& motion = root.Add<Animator>(graph);
+    transition.disableOutroDelay = out;
+    transition.intro.Add(&motion, [&motion, letThrough] {
+        letThrough(false);
+        motion.ResetTrigger("WindowOut");
+        motion.SetTrigger("WindowIn");
+    });
+    transition.outro.Add(&motion, [&motion, &transition, letThrough] {
+        if (motion.Object().IsActive() && !transition.IsClosing()) {
+            letThrough(true);
+            motion.ResetTrigger("WindowIn");
+            motion.SetTrigger("WindowOut");
+        }
+    });
+    // Switched on again by other means than its intro, it takes the pointer again.
+    root.Add<OnEnabled>().Enable.Add(&group, [letThrough] { letThrough(false); });
+}
+
 ViewTransitionEvents& AddClosedTransition(SceneObject& root) {
     auto& transition = root.Add<ViewTransitionEvents>();
     transition.disableOutroDelay = 0;
     // Closing what is already closed, as a screen may do to be sure, makes no sound.
     transition.intro.Add(&transition, [] { PlaySound(Sound::WindowOpen); });
     transition.outro.Add(&transition, [&transition] {
-        if (transition.Object().IsActive())
+        if (transition.Object().IsActive() && !transition.IsClosing())
             PlaySound(Sound::WindowClose);
     });
+    AddWindowMotion(transition);
     root.SetActive(false);
     return transition;
 }

@@ -43,7 +43,6 @@ Button& AddMainButton(SceneObject& parent, std::string name, std::string text, c
 // A square button that shows only an icon.
 Button& AddIconButton(SceneObject& parent, std::string name, const char* icon, Color color = mainTheme.panel,
                       float size = mainTheme.iconButtonSize);
-
 // A box that ticks, with a label that wraps beside it; the whole row takes the press. Stretches across its parent.
 Toggle& AddToggleRow(SceneObject& parent, std::string name, std::string text, bool isOn = false);
 // A label above a track with a fill and a knob. Stretches across its parent.
@@ -74,3 +73,6 @@ WindowParts AddWindow(SceneObject& parent, std::string name, std::string title, 
 // Closes a window's root at once and gives it the transition that opens and closes it from then on, for a window that
 // code opens.
 ViewTransitionEvents& AddClosedTransition(SceneObject& root);
+// Makes a window ease in as its transition opens it and shrink away before it closes. Its panel, a child named
+// "panel", springs; without one the whole view does.
+void AddWindowMotion(ViewTransitionEvents& transition);

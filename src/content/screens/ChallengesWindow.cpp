@@ -97,7 +97,7 @@ DailyChallengeMenuController& AddChallengesWindow(SceneObject& canvas, const Lob
     DailyChallengePanelView& total = AddChallengePanel(body, "totalChallenge");
 
     auto& transition = window.root->Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
+    AddWindowMotion(transition);
     window.root->SetActive(false);
     DailyRewardView& toast = AddRewardToast(canvas, "challengeRewardToast");
     auto& view = window.root->AddWith<DailyChallengeMenuView>([&](DailyChallengeMenuView& made) {

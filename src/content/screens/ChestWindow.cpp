@@ -3,6 +3,7 @@
 #include "content/screens/Builders.h"
 #include "content/screens/LobbyMenu.h"
 #include "content/screens/LoginCalendar.h"
+#include "content/sounds/Sounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
@@ -41,7 +42,7 @@ SunkenChestLobby& AddChestWindow(SceneObject& canvas, const LobbyMenu& menu) {
     AddLabel(body, "openNow", Translate("SunkenChest/Txt_OpenNow"), {0, 80}).color = mainTheme.mutedText;
     Button& watch = AddMainButton(body, "watchAdButton", "", Icons::video, {600, 0});
     auto& transition = window.root->Add<ViewTransitionEvents>();
-    transition.disableOutroDelay = 0;
+    AddWindowMotion(transition);
     window.root->SetActive(false);
 
     // The prize's splash stays when the window closes under it.
@@ -64,8 +65,10 @@ SunkenChestLobby& AddChestWindow(SceneObject& canvas, const LobbyMenu& menu) {
     TextWidget& time = AddLabel(display, "timeText", "", {190, 56}, mainTheme.smallSize * 0.9f);
     display.SetActive(false); // until the chest has dropped in
     chest.Add<Animator>(ChestMotion());
+    AudioSource& rattle = AddSound(chest.AddChild("rattle"), Sound::ChestRattle);
     auto& lobbyChest = chest.AddWith<SunkenChestLobby>([&](SunkenChestLobby& made) {
         made.sunkenChestWindow = chestWindow;
+        made.rattleSFX = rattle;
         made.timeText = time;
     });
     chestWindow.sunkenChestLobby = lobbyChest;

@@ -40,6 +40,7 @@ DailyRewardSplashView& AddSplash(SceneObject& parent) {
     root.Add<Window>().closeButton = onward;
 
     ViewTransitionEvents& transition = AddTransition(root);
+    AddWindowMotion(transition);
     AddSoundOnWake(root, Sound::Claim); // Once closed, so that it sounds only as a prize is shown.
     return root.AddWith<DailyRewardSplashView>([&](DailyRewardSplashView& view) {
         view.transitionEvents = transition;
@@ -97,6 +98,7 @@ DailyRewardView& AddLoginCalendar(SceneObject& canvas) {
     // Over the calendar, and outside it, so that it stays when the calendar closes under it.
     DailyRewardSplashView& splash = AddSplash(canvas);
     ViewTransitionEvents& transition = AddTransition(*window.root);
+    AddWindowMotion(transition);
     DailyRewardView& view = window.root->AddWith<DailyRewardView>([&](DailyRewardView& made) {
         made.transitionEvents = transition;
         made.config = std::make_shared<const DailyLoginConfig>(DailyLoginConfig::Load());

@@ -18,9 +18,15 @@ namespace {
 
 const Theme& theme = mainTheme;
 
+// Pops in, and when its time is up shrinks away as it goes.
 const SharedAnimatorGraph& PopGraph() {
     static const SharedAnimatorGraph graph =
-        AnimatorGraph::Of(AnimationClip().Scale("", {{0, 0.3f}, {0.28f, 1, Ease::Overshoot}}));
+        AnimatorGraph()
+            .State("Pop", AnimationClip().Scale("", {{0, 0.3f}, {0.28f, 1, Ease::Overshoot}}))
+            .State("Away",
+                   AnimationClip().Scale("", {{0, 1}, {0.06f, 1.08f}, {MatchHud::bannerAwaySeconds, 0, Ease::In}}),
+                   {.trigger = MatchHud::bannerAwayTrigger})
+            .Share();
     return graph;
 }
 

@@ -43,8 +43,9 @@ SharedAnimatorGraph TriggeredGraph(const std::string& trigger, float delay) {
         .Share();
 }
 
+// `sting`, if given, follows the banner's own sound once that has had its moment.
 void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* title, const char* hint, Color color,
-               Sound sound) {
+               Sound sound, std::optional<Sound> sting = {}) {
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
     banner.Get<WidgetRect>().Stretch();
     banner.Add<CanvasGroup>().takesPointer = false;
@@ -55,6 +56,15 @@ void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* 
     TextWidget& line = AddHudText(banner, "hint", Term(hint), theme.labelSize, {1000, 70});
     line.Rectangle().Pin(Anchor::top, {0, -318});
     line.color = theme.mutedText;
+    if (sting) {
+        SceneObject& later = banner.AddChild("sting");
+        AddSound(later, *sting);
+        static const SharedAnimatorGraph delay = AnimatorGraph::Of(AnimationClip().Call(0.6f, [](SceneObject& object) {
+            if (auto* source = object.Find<AudioSource>())
+                source->Play();
+        }));
+        later.Add<Animator>(delay);
+    }
 }
 
 Template FinishEntryTemplate() {
@@ -230,7 +240,8 @@ void MatchHudParts::AddFinish(MatchHud& hud, SceneObject& canvas) {
     AddStartBoost(hud, canvas);
     AddResult(hud, canvas, UiEvents::WinBoat, "Txt_WinBoat", "Txt_WinBoatHint", gold, Sound::Win);
     AddResult(hud, canvas, UiEvents::WinShark, "Txt_WinShark", "Txt_WinSharkHint", gold, Sound::Win);
-    AddResult(hud, canvas, UiEvents::TimesUp, "Txt_TimesUp", "Txt_TimesUpHint", theme.mainAction, Sound::TimeUp);
+    AddResult(hud, canvas, UiEvents::TimesUp, "Txt_TimesUp", "Txt_TimesUpHint", theme.mainAction, Sound::TimeUp,
+              Sound::Lose);
     AddBoard(hud, canvas);
     AddExperience(hud, canvas);
     AddContinue(hud, canvas);

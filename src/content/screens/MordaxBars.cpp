@@ -3,6 +3,7 @@
 #include "content/screens/Builders.h"
 #include "content/screens/MatchHudParts.h"
 #include "content/screens/WaterArc.h"
+#include "content/sounds/Sounds.h"
 #include "ui/mordaxmode/ActionBarView.h"
 #include "ui/mordaxmode/BarView.h"
 
@@ -52,7 +53,9 @@ Template ActionBarTemplate() {
                 TextWidget& dash = WaterArc::AddLabel(arc, "actionText", MatchHudParts::Term("Txt_Dash"), dashArc);
                 doubleTap.size = dash.size = labelSize;
                 doubleTap.Object().SetActive(false);
+                AudioSource& ready = AddSound(arc.AddChild("readySFX"), Sound::SpecialReady);
                 root.AddWith<ActionBarView>([&](ActionBarView& bar) {
+                    bar.readySFX = ready;
                     bar.backgroundFill = layers.background;
                     bar.progressFill = layers.progress;
                     bar.mainFill = layers.main;

@@ -220,8 +220,10 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
     ViewTransitionEvents& transition = AddPopTransition(screen, &panel.Object());
     screen.SetActive(false);
     AddSoundOnWake(screen, Sound::Banner);
+    AudioSource& tick = AddSound(screen.AddChild("scoreTick"), Sound::ScoreTick);
     return root.AddWith<GameEndView>([&](GameEndView& view) {
         view.transitionEvents = transition;
+        view.tickSFX = tick;
         view.gameEndAnim = *planks;
         view.finalButtons = buttonAnimator;
         view.continueButton = leave;

@@ -1,6 +1,7 @@
 #include "content/screens/UpgradesWindow.h"
 
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"
@@ -129,7 +130,10 @@ PowerUpUpgradingView& AddUpgradesWindow(SceneObject& parent, std::shared_ptr<Pla
         upgrading.loadoutInfo = loadout;
     });
 
-    parent.AddChild("powerUpUpgrades").AddWith<PowerUpUpgradeManager>([&](PowerUpUpgradeManager& manager) {
+    SceneObject& managerObject = parent.AddChild("powerUpUpgrades");
+    AudioSource& paid = AddSound(managerObject, Sound::Purchase);
+    managerObject.AddWith<PowerUpUpgradeManager>([&](PowerUpUpgradeManager& manager) {
+        manager.purchaseSFX = paid;
         manager.loadoutInfo = loadout;
         manager.ui = view;
     });

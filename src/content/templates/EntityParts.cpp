@@ -3,9 +3,11 @@
 #include "platform/render/Resources.h"
 #include "platform/render/Trail.h"
 
+#include "content/models/ConsumableModels.h"
 #include "content/screens/MatchHudParts.h"
 #include "core/behaviours/DestroyTimed.h"
 #include "core/behaviours/DisableTimed.h"
+#include "mordaxmode/actors/TooBigMark.h"
 #include "platform/render/Particles.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextWidget.h"
@@ -87,4 +89,18 @@ EntityParts::AddBoatStages(SceneObject& parent, const std::array<std::shared_ptr
         shown[stage]->SetActive(stage == 0);
     }
     return shown;
+}
+
+void EntityParts::AddTooBigMark(SceneObject& root, int32_t levelRequirement, float radius) {
+    if (levelRequirement <= 0)
+        return; // Food from the first bite.
+    static const std::shared_ptr<Mesh> ring = MakeTooBigMark();
+    SceneObject& mark = root.AddChild("tooBig", {.position = {0, 0.3f, 0}});
+    mark.SetLocalScale(radius);
+    mark.Add<MeshRenderer>(ring, ConsumableMaterial());
+    mark.SetActive(false);
+    root.AddWith<TooBigMark>([&](TooBigMark& added) {
+        added.mark = mark;
+        added.levelRequirement = levelRequirement;
+    });
 }

@@ -56,4 +56,8 @@ Template BurstEffect(std::string name, const Burst& burst);
 // The same burst on an effect that a recipe builds.
 void AddBurst(SceneObject& effect, const Burst& burst);
 
+// The ring on the water round something of a run that the shark is too small to bite yet, `radius` across its
+// middle, shown only while that lasts.
+void AddTooBigMark(SceneObject& root, int32_t levelRequirement, float radius);
+
 } // namespace EntityParts

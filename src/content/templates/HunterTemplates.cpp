@@ -235,6 +235,7 @@ Template MakeHunter(const HunterKind& kind) {
                 body.Add<MeshRenderer>(model.mesh, material);
                 Animator& animator = root.Add<Animator>(reactions);
                 root.Add<BlobShadow>().size = {length * 0.45f, length * 1.05f};
+                EntityParts::AddTooBigMark(root, kind.levelRequirement, length * 0.6f);
 
                 SceneObject& hull = root.AddChild("hull");
                 hull.tag = "HitBox";

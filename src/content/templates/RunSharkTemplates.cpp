@@ -180,6 +180,10 @@ Template RunSharkTemplates::Shark(std::shared_ptr<const SkinsConfig> skins,
             AudioSource& levelUp = AddSound(sounds.AddChild("levelUp"), Sound::LevelUp);
             AudioSource& wreck = AddPositionalSound(sounds.AddChild("wreck"), Sound::Wreck);
             AudioSource& collapse = AddPositionalSound(sounds.AddChild("collapse"), Sound::Collapse);
+            AudioSource& gulp = AddPositionalSound(sounds.AddChild("gulp"), Sound::Gulp);
+            AudioSource& bump = AddPositionalSound(sounds.AddChild("bump"), Sound::Bump);
+            AudioSource& lunge = AddPositionalSound(sounds.AddChild("lunge"), Sound::BigSplash);
+            AudioSource& hurt = AddSound(sounds.AddChild("hurt"), Sound::Hurt);
 
             root.AddWith<Player>([&](Player& shark) {
                 shark.controller = controller;
@@ -198,6 +202,10 @@ Template RunSharkTemplates::Shark(std::shared_ptr<const SkinsConfig> skins,
                 shark.levelUpSFX = levelUp;
                 shark.wreckSFX = wreck;
                 shark.collapseSFX = collapse;
+                shark.gulpSFX = gulp;
+                shark.bumpSFX = bump;
+                shark.lungeSFX = lunge;
+                shark.hurtSFX = hurt;
                 // Frame counts are twice the code's, at 60 frames a second.
                 shark.sizeChangeFrameDuration = 20;
                 shark.lungeableDetectionDistance = 8;

@@ -3,6 +3,7 @@
 #include "content/models/BoatModels.h"
 #include "content/models/CoastModels.h"
 #include "content/models/StageModels.h"
+#include "content/templates/EntityParts.h"
 #include "content/templates/RunLayers.h"
 #include "content/templates/StageLayouts.h"
 #include "meta/challenges/DailyChallengeActor.h"
@@ -91,6 +92,7 @@ Template MakePickup(const std::string& name, const PickupKind& kind, PickupType 
                         box.center = middle;
                     },
                     size + Vec3{2 * (hurtMargin - hitInset), hurtMargin - hitInset, 2 * (hurtMargin - hitInset)});
+                EntityParts::AddTooBigMark(pickup, kind.levelRequirement, 0.6f * std::max(size.x, size.z) + hurtMargin);
                 SceneObject& body = pickup.AddChild("body");
                 body.SetLayer(RunLayers::solidBody);
                 BoxCollider& solid = body.AddWith<BoxCollider>([&](BoxCollider& box) { box.center = middle; }, size);

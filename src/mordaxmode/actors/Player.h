@@ -73,6 +73,9 @@ public:
     Handle<AudioSource> dashSFX;
     // A bite that lands, a shot taken, a level gained, a boat sunk and a building brought down; each may be missing.
     Handle<AudioSource> biteSFX, hitSFX, levelUpSFX, wreckSFX, collapseSFX;
+    // A swimmer swallowed, a bite on something too big, the leap of a lunge and the shark's last cry; each may be
+    // missing.
+    Handle<AudioSource> gulpSFX, bumpSFX, lungeSFX, hurtSFX;
     int32_t sizeChangeFrameDuration = 10;
     float lungeableDetectionDistance = 50; // Reach of the lunge's ray for each unit of size.
     LungeDashSettings lungeInfo;

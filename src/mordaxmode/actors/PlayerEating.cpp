@@ -23,6 +23,8 @@ void Player::OnBite(Collider& other) {
     if (canEat) {
         pickup->ApplyDamage(isSuperDashing ? power * 2 : power);
         PlayBiteSound(*pickup);
+    } else if (bumpSFX) {
+        bumpSFX->Play(); // Too big for now: the shark bounces off it.
     }
     if (!isLunging) {
         if (!isSuperDashing && canEat && skinRefs && skinRefs->animator)
@@ -42,6 +44,8 @@ void Player::PlayBiteSound(const PickUp& bitten) {
             sound = wreckSFX ? wreckSFX.Get() : sound;
         else if (bitten.pickupType == PickupType::Static)
             sound = collapseSFX ? collapseSFX.Get() : sound;
+        else if (bitten.pickupType == PickupType::Human)
+            sound = gulpSFX ? gulpSFX.Get() : sound;
     }
     if (sound)
         sound->Play();

@@ -41,6 +41,7 @@ Routine Player::StartRoutine() {
     if (!currSharkInfo)
         throw std::logic_error("the shark's level table has no row for " + std::to_string(growthPoints) + " points");
     currentHealth = currSharkInfo->baseHealth;
+    GameEvents::Publish(MordaxModeEvents::SharkLevel{GetLevel()});
     // It sets off at the level's speed rather than from a standstill.
     movControls.currSpeed = static_cast<float>(currSharkInfo->baseSpeed);
     if (healthBarView)
@@ -131,6 +132,7 @@ void Player::LevelUp(const SharkLevel& row, bool fromBoost) {
     }
     if (levelUpSFX)
         levelUpSFX->Play();
+    GameEvents::Publish(MordaxModeEvents::SharkLevel{GetLevel()});
     GameEvents::Publish(MordaxModeEvents::LevelUp{oldSize, static_cast<float>(row.size), fromBoost});
 }
 
@@ -175,6 +177,8 @@ void Player::ApplyHeal(int32_t heal) {
 
 void Player::OnDeath() {
     HideBars();
+    if (hurtSFX)
+        hurtSFX->Play();
     if (skinRefs && skinRefs->animator)
         skinRefs->animator->SetTrigger("DIED");
     StopMoving();

@@ -134,6 +134,8 @@ Routine Player::Cooldown(int32_t frames) {
 
 Routine Player::LungeRoutine() {
     isLunging = true;
+    if (lungeSFX)
+        lungeSFX->Play();
     co_await DashProfile(lungeInfo);
     isLunging = false;
     co_await Cooldown(lungeInfo.cooldownFrames);

@@ -22,6 +22,10 @@ struct MordaxModeEvents {
         int32_t weight = 0;
         Handle<PickUp> pickup;
     };
+    // The shark's level index, told as it starts and at each change.
+    struct SharkLevel {
+        int32_t level = 0;
+    };
     struct LevelUp {
         float oldSize = 0;
         float newSize = 0;

@@ -3,8 +3,14 @@
 #include "platform/widgets/Canvas.h"
 
 bool Control::IsUsable() const {
-    if (!IsRunning() || !interactable)
-        return false;
+    return IsRunning() && interactable && GroupsAllow();
+}
+
+bool Control::IsGreyedOut() const {
+    return IsRunning() && !interactable && GroupsAllow();
+}
+
+bool Control::GroupsAllow() const {
     for (const SceneObject* at = &Object(); at; at = at->Parent())
         if (const auto* group = at->Find<CanvasGroup>(); group && group->IsRunning() && !group->interactable)
             return false;

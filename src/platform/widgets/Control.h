@@ -17,12 +17,15 @@ public:
 
     // Running, interactable, and in no canvas group that is not.
     bool IsUsable() const;
+    // Running and in no canvas group that holds it back, but not interactable itself.
+    bool IsGreyedOut() const;
 
     void OnPointerDown(const PointerData& pointer) override;
     void OnPointerUp(const PointerData& pointer) override;
     void OnDisable() override;
 
 private:
+    bool GroupsAllow() const;
     void SetPressed(bool pressed);
 
     bool isPressed = false;

@@ -1,5 +1,6 @@
 #include "ui/common/ArcMeter.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/ImageWidget.h"
@@ -22,11 +23,15 @@ void ArcMeter::FillTo(float points) {
 }
 
 void ArcMeter::AddPoints(float amount) {
+    const bool wasFull = progressFill->fillAmount >= fillLimit;
     progressFill->fillAmount += amount / 100 * fillLimit;
     catchUp.Stop();
     catchUp = Start(CatchUp());
-    if (progressFill->fillAmount >= fillLimit)
-        Complete();
+    if (progressFill->fillAmount < fillLimit)
+        return;
+    if (!wasFull && readySFX)
+        readySFX->Play();
+    Complete();
 }
 
 void ArcMeter::FillAndGlow() {

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
+class AudioSource;
 class ImageWidget;
 
 // A meter that lies on the water behind what it follows: three radial layers, the one behind, the one that jumps
@@ -19,6 +20,7 @@ public:
     float fillLimit = 0.25f; // The fill that means full: a quarter of the radial images.
     float zOffset = 0;       // World units behind its target, along -z.
     Handle<SceneObject> target;
+    Handle<AudioSource> readySFX; // Heard once as the meter fills, not again while it stays full.
 
     // Points out of 100.
     void AddPoints(float amount);

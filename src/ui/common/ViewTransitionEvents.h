@@ -14,6 +14,8 @@ public:
     // Also calls off the deactivation that an earlier outro left pending.
     void PlayIntro();
     void PlayOutro();
+    // An outro has run and the view waits out its delay before it goes.
+    bool IsClosing() const { return deactivation.IsRunning(); }
 
 private:
     RoutineHandle deactivation;

@@ -3,6 +3,7 @@
 #include "flow/services/Service.h"
 #include "meta/progress/Progress.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/math/Scalar.h"
@@ -86,10 +87,17 @@ void GameEndView::ShowScreen() {
 Routine GameEndView::NumberLerp() {
     scoreText->text = "0";
     co_await Seconds(countUpDelay);
+    float sinceTick = tickSeconds;
     for (float elapsed = 0; elapsed < numLerpDuration;) {
         elapsed += Time::Delta();
+        sinceTick += Time::Delta();
         const float shown = std::ceil(Lerp(0.0f, static_cast<float>(score), std::min(elapsed / numLerpDuration, 1.0f)));
-        scoreText->text = GroupThousands(static_cast<int64_t>(shown));
+        std::string text = GroupThousands(static_cast<int64_t>(shown));
+        if (text != scoreText->text && sinceTick >= tickSeconds && tickSFX) {
+            tickSFX->Play();
+            sinceTick = 0;
+        }
+        scoreText->text = std::move(text);
         co_await NextFrame();
     }
     scoreText->text = GroupThousands(score);

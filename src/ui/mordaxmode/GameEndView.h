@@ -6,6 +6,7 @@
 
 class AccountProgressView;
 class Animator;
+class AudioSource;
 class BarView;
 class Button;
 class ImageWidget;
@@ -29,7 +30,9 @@ public:
     Handle<TextWidget> sharkPointsText, coinsText;
     Handle<SceneObject> star, glowNewHighScore;
     std::vector<Handle<ImageWidget>> threatLevelStars;
-    float numLerpDuration = 2; // seconds of the score's count-up
+    float numLerpDuration = 2;   // seconds of the score's count-up
+    Handle<AudioSource> tickSFX; // Ticks as the score counts up, at most once every tickSeconds; may be missing.
+    float tickSeconds = 0.07f;
 
     // Set by SetupView and Show.
     Handle<AccountProgressView> accountProgressView;

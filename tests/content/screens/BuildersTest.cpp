@@ -2,9 +2,11 @@
 
 #include "content/screens/BackButton.h"
 #include "content/screens/Builders.h"
+#include "content/sounds/Sounds.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/WidgetQueries.h"
 #include "platform/widgets/Widgets.h"
 #include "support/EngineTest.h"
@@ -141,7 +143,57 @@ TEST_F(Builders, AWindowSoundsAsItOpensAndClosesButNotWhenClosedAgain) {
     EXPECT_EQ(mixer.VoiceCount(), 2) << "the closing sound beside the opening one, which still rings";
     Step();
     transition.PlayOutro();
-    EXPECT_EQ(mixer.VoiceCount(), 2);
+    EXPECT_EQ(mixer.VoiceCount(), 2) << "closing while it closes";
+    RunFor(1);
+    transition.PlayOutro();
+    EXPECT_EQ(mixer.VoiceCount(), 0) << "closing what is closed";
+}
+
+TEST_F(Builders, AWindowEasesInAndShrinksAwayBeforeItCloses) {
+    SceneObject& root = SceneObject::Create("window");
+    AddScreenCanvas(root);
+    SceneObject& panel = AddPanel(root, "panel", {600, 600}).Object();
+    ViewTransitionEvents& transition = AddClosedTransition(root);
+    const CanvasGroup& fade = root.Get<CanvasGroup>();
+
+    transition.PlayIntro();
+    Step();
+    EXPECT_LT(fade.alpha, 0.5f);
+    EXPECT_LT(panel.LocalScale().x, 1);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(fade.alpha, 1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+
+    transition.PlayOutro();
+    Step(3);
+    EXPECT_TRUE(root.IsActiveSelf()) << "it is seen going";
+    EXPECT_LT(fade.alpha, 1);
+    RunFor(0.5);
+    EXPECT_FALSE(root.IsActiveSelf());
+
+    // Opened again, it comes back whole rather than faded out.
+    transition.PlayIntro();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(fade.alpha, 1);
+}
+
+TEST_F(Builders, AGreyedButtonSaysNoAndACloseButtonSoundsLikeGoingBack) {
+    const SampleScreen screen = SampleScreen::Build();
+    Step();
+    const auto playing = [](Sound sound) {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const AudioSource* source) {
+            return source->clip == ClipOf(sound) && source->IsPlaying();
+        });
+    };
+    Button& restore = screen.window.body->Object().FindChild("restoreButton")->Get<Button>();
+    restore.interactable = false;
+    Tap(restore.Object());
+    EXPECT_TRUE(playing(Sound::Denied));
+    EXPECT_FALSE(playing(Sound::Button));
+
+    Tap(screen.window.closeButton->Object());
+    EXPECT_TRUE(playing(Sound::Back));
+    EXPECT_FALSE(playing(Sound::Button));
 }
 
 } // namespace

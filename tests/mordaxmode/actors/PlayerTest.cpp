@@ -279,8 +279,8 @@ TEST_F(PlayerEating, ASolidThatStandsTheBiteCutsTheLungeShortAndLungesComeBack) 
 
 TEST_F(PlayerEating, EachBiteSoundsAsWhatItDidAndAShotOrALevelIsHeardToo) {
     Player& shark = MakeShark();
-    const std::vector<Handle<AudioSource>> sounds = {shark.biteSFX, shark.hitSFX, shark.levelUpSFX, shark.wreckSFX,
-                                                     shark.collapseSFX};
+    const std::vector<Handle<AudioSource>> sounds = {shark.biteSFX,     shark.hitSFX,  shark.levelUpSFX, shark.wreckSFX,
+                                                     shark.collapseSFX, shark.gulpSFX, shark.bumpSFX,    shark.hurtSFX};
     ASSERT_TRUE(std::ranges::all_of(sounds, [](const Handle<AudioSource>& sound) { return sound && sound->clip; }));
     const auto heard = [&] {
         std::vector<bool> playing;
@@ -288,22 +288,27 @@ TEST_F(PlayerEating, EachBiteSoundsAsWhatItDidAndAShotOrALevelIsHeardToo) {
             playing.push_back(sound->IsPlaying());
         return playing;
     };
-    struct Case {
-        PickupType type;
-        int32_t health, score;
-        std::vector<bool> heard; // Bite, hit, level, wreck, collapse.
-    };
-    const Case cases[] = {
-        {PickupType::Boat, 100, 0, {true, false, false, false, false}},
-        {PickupType::Human, 5, 0, {true, false, false, false, false}},
-        {PickupType::Boat, 5, 0, {false, false, false, true, false}},
-        {PickupType::Hunter, 5, 120, {false, false, true, true, false}},
-        {PickupType::Static, 5, 0, {false, false, false, false, true}},
-    };
-    for (const Case& each : cases) {
+    const auto hush = [&] {
         for (const Handle<AudioSource>& sound : sounds)
             sound->Stop();
-        PickUp& bitten = MakePickUp({0, 0, 5}, each.health);
+    };
+    struct Case {
+        PickupType type;
+        int32_t health, score, requirement;
+        std::vector<bool> heard; // Bite, hit, level, wreck, collapse, gulp, bump, hurt.
+    };
+    const Case cases[] = {
+        {PickupType::Boat, 100, 0, 0, {true, false, false, false, false, false, false, false}},
+        {PickupType::Human, 100, 0, 0, {true, false, false, false, false, false, false, false}},
+        {PickupType::Human, 5, 0, 0, {false, false, false, false, false, true, false, false}},
+        {PickupType::Boat, 5, 0, 0, {false, false, false, true, false, false, false, false}},
+        {PickupType::Hunter, 5, 120, 0, {false, false, true, true, false, false, false, false}},
+        {PickupType::Static, 5, 0, 0, {false, false, false, false, true, false, false, false}},
+        {PickupType::Boat, 5, 0, 2, {false, false, false, false, false, false, true, false}}, // Too big: a bump.
+    };
+    for (const Case& each : cases) {
+        hush();
+        PickUp& bitten = MakePickUp({0, 0, 5}, each.health, 2, each.requirement);
         bitten.pickupType = each.type;
         bitten.score = each.score;
         Step(2);
@@ -311,10 +316,22 @@ TEST_F(PlayerEating, EachBiteSoundsAsWhatItDidAndAShotOrALevelIsHeardToo) {
         DestroyNow(bitten.Object());
     }
 
-    for (const Handle<AudioSource>& sound : sounds)
-        sound->Stop();
+    hush();
     shark.ApplyDamage(10);
-    EXPECT_EQ(heard(), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(heard(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
+    hush();
+    shark.ApplyDamage(1000); // Its last cry comes with the hit.
+    EXPECT_EQ(heard(), (std::vector<bool>{false, true, false, false, false, false, false, true}));
+}
+
+TEST_F(PlayerMovement, ALungeLeapsWithABigSplash) {
+    Player& shark = MakeShark();
+    ASSERT_TRUE(shark.lungeSFX && shark.lungeSFX->clip);
+    PickUp& prey = MakePickUp({0, 0, 13}, 1000, 2);
+    prey.isLungeable = true;
+    shark.StartMoving();
+    ASSERT_TRUE(RunUntil([&] { return shark.isLunging; }, 2));
+    EXPECT_TRUE(shark.lungeSFX->IsPlaying());
 }
 
 } // namespace

@@ -72,6 +72,29 @@ TEST_F(Controls, AButtonsFaceSinksWhileItIsHeld) {
     EXPECT_EQ(face.AnchoredPosition(), resting);
 }
 
+TEST_F(Controls, AGreyedButtonRefusesATapButAHeldBackOneIsSilent) {
+    WidgetRect& rect = AddRect(Root(), "button", {300, 150});
+    Button& button = rect.Object().Add<Button>();
+    int clicks = 0, refusals = 0;
+    button.clicked.Add([&] { ++clicks; });
+    button.refused.Add([&] { ++refusals; });
+    Step();
+
+    Tap(ScreenOf(rect));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 0);
+
+    button.interactable = false;
+    Tap(ScreenOf(rect));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 1);
+
+    // A group that holds the whole view back, as a transition does, takes the tap without a word.
+    Root().Add<CanvasGroup>().interactable = false;
+    Tap(ScreenOf(rect));
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(Controls, AToggleGroupKeepsOneOn) {
     ToggleGroup& group = Root().Add<ToggleGroup>();
     std::vector<Toggle*> toggles;

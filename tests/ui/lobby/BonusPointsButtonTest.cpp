@@ -98,6 +98,7 @@ TEST_F(BonusPoints, ThreeVideosADayPayEachTimeThenTheButtonRestsUntilTheNextDate
         EXPECT_EQ(bonus->counterText->text, fmt::format("{}/3", 3 - watched));
         EXPECT_EQ(Music(), -12) << "the sound is back after the video";
     }
+    RunFor(0.2); // The pop-up's way out.
     EXPECT_FALSE(IsOpen()) << "the third video closes the pop-up";
     EXPECT_FALSE(bonus->watchAdButton->interactable);
     EXPECT_EQ(Prefs::GetInt("AdCounter"), 0);

@@ -87,7 +87,7 @@ TEST_F(SettingsPage, BackClosesTheWindowWithOneClickOfItsCloseButton) {
     Window().closeButton->clicked.Add(Action([&] { ++clicks; }));
     EXPECT_FALSE(*Lobby::inMainScreen);
     Engine::Get<Input>().QueueKeyPress(Key::Escape);
-    Step(3);
+    RunFor(0.25); // Back, then the window's way out.
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(panel->Object().IsActive());
     EXPECT_TRUE(*Lobby::inMainScreen);

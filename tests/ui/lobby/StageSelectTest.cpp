@@ -158,7 +158,7 @@ TEST_F(StageSelect, PlayStoresTheStageAndStartsOnceEvenAfterReopening) {
     picker->exitButton->clicked.Invoke();
     EXPECT_EQ(closes, 1);
     picker->Hide();
-    Step();
+    RunFor(0.2); // The window's way out.
     EXPECT_FALSE(picker->Object().IsActive());
     EXPECT_FALSE(Prefs::HasKey("SelectedStage")) << "closing stores nothing";
 

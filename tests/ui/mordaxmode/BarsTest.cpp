@@ -1,4 +1,5 @@
 #include "content/screens/MordaxBars.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
@@ -154,6 +155,17 @@ TEST_F(Bars, TheRunsBarsAreMadeWithWholePalettesAndBentTexts) {
     action.Show();
     action.ResetFill(100);
     EXPECT_TRUE(action.IsComplete());
+
+    // Filling by score sounds the special ready once, and not again while the bar stays full.
+    ASSERT_TRUE(action.readySFX);
+    action.ResetFill(0);
+    action.AddPoints(60);
+    EXPECT_FALSE(action.readySFX->IsPlaying());
+    action.AddPoints(60);
+    EXPECT_TRUE(action.readySFX->IsPlaying());
+    action.readySFX->Stop();
+    action.AddPoints(20);
+    EXPECT_FALSE(action.readySFX->IsPlaying());
     EXPECT_GT(action.doubleTapText->arcRadius, 0);
     EXPECT_GT(action.actionText->arcRadius, 0);
 }

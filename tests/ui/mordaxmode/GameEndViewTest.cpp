@@ -5,6 +5,7 @@
 #include "meta/progress/Progress.h"
 #include "mordaxmode/run/MordaxModeView.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -89,6 +90,8 @@ TEST_F(MordaxEndScreens, WithThePlankTheScreenComesAfterItAndTheScoreCountsUpToA
     RunFor(1.5);
     const int halfway = std::stoi(end->scoreText->text);
     EXPECT_GT(halfway, 0);
+    ASSERT_TRUE(end->tickSFX);
+    EXPECT_TRUE(RunUntil([&] { return end->tickSFX->IsPlaying(); }, 0.1)) << "the count ticks as it goes";
     EXPECT_LT(halfway, 1250);
     EXPECT_FALSE(end->star->IsActive());
     RunFor(1.1);

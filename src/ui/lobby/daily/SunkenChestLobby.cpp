@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "mordaxmode/actors/SunkenChest.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/localization/Localization.h"
 #include "platform/math/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -96,6 +97,8 @@ void SunkenChestLobby::ShowTime() {
 void SunkenChestLobby::Shake() {
     if (anim)
         anim->SetTrigger("Shake");
+    if (rattleSFX)
+        rattleSFX->Play();
     StartAfter(GameRandom().Int(shakeMin, shakeLimit), {this, &SunkenChestLobby::Shake});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 class Animator;
+class AudioSource;
 class SunkenChestWindow;
 class TextWidget;
 class ViewTransitionEvents;
@@ -15,7 +16,8 @@ class ViewTransitionEvents;
 class SunkenChestLobby : public Component {
 public:
     Handle<SunkenChestWindow> sunkenChestWindow;
-    Handle<TextWidget> timeText; // its parent holds the whole time display
+    Handle<TextWidget> timeText;   // its parent holds the whole time display
+    Handle<AudioSource> rattleSFX; // heard with each shake; may be missing
 
     void OnWake() override;
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "flow/services/Service.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "ui/lobby/upgrades/PowerUpInfoView.h"
 #include "ui/lobby/upgrades/PowerUpUpgradePanelView.h"
@@ -96,6 +97,8 @@ void PowerUpUpgradeManager::TryToUpgrade(PowerUpType type) {
     SetUpPanel(type);
     RefreshUpgradeButtons();
     progress->SaveStats();
+    if (purchaseSFX)
+        purchaseSFX->Play();
 
     coolDownRoutine.Stop();
     coolDownRoutine = StartAfter(updateDelay, Action(this, &PowerUpUpgradeManager::PushLevels));

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AudioSource;
 class PowerUpUpgradingView;
 struct PlayerLoadout;
 
@@ -16,6 +17,7 @@ public:
     float updateDelay = 2; // Seconds of game time after the last purchase before the backend hears of it.
     std::shared_ptr<PlayerLoadout> loadoutInfo;
     Handle<PowerUpUpgradingView> ui;
+    Handle<AudioSource> purchaseSFX; // Heard as a level is paid for; may be missing.
 
     void OnStart() override;
 

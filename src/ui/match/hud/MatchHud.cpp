@@ -62,6 +62,13 @@ Routine MatchHud::ActivateAnimation(UiEvents events, float duration) {
     if (duration <= 0)
         co_return;
     co_await Seconds(duration);
+    if (!banner || !banner->IsActiveSelf())
+        co_return;
+    // A banner that has a way out plays it before it goes, rather than vanishing.
+    if (auto* animator = banner->Find<Animator>(); animator && animator->TakesTrigger(bannerAwayTrigger)) {
+        animator->SetTrigger(bannerAwayTrigger);
+        co_await Seconds(bannerAwaySeconds);
+    }
     if (banner)
         banner->SetActive(false);
 }

@@ -35,6 +35,9 @@ public:
     static constexpr float startBannerSeconds = 10;
     static constexpr float lerpDelayAfterGame = 2.5f; // Before the bar first moves, so the board can be read.
     static constexpr float lerpDelay = 1;
+    // A timed banner whose animator takes this trigger is given this long to leave before it is switched off.
+    static constexpr const char* bannerAwayTrigger = "BannerAway";
+    static constexpr float bannerAwaySeconds = 0.2f;
 
     Handle<LeaderBoardView> leaderboardPanel;
     Handle<TextWidget> timerText, startTimerText, respawnTimer;

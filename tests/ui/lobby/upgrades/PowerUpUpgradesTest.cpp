@@ -31,7 +31,7 @@ protected:
     }
     void Close() {
         window->Object().Get<ViewTransitionEvents>().PlayOutro();
-        Step(2);
+        RunFor(0.2); // Its way out.
     }
     PowerUpUpgradePanelView& Row(PowerUpType type) const { return *window->upgradePanels.at(type); }
     int Price(PowerUpType type, int level) const {
@@ -157,7 +157,7 @@ TEST_F(PowerUpUpgrades, TheInfoButtonTellsWhatThePowerUpDoesUntilClosed) {
     EXPECT_EQ(info.powUpNameLbl->text, ScriptLocalization::PowerUp::Txt_PowUp_HealthDrop());
     EXPECT_EQ(info.description->text, ScriptLocalization::PowerUp::Txt_PowUp_HealthDrop_Description());
     info.closeButton->clicked.Invoke();
-    Step(2);
+    RunFor(0.2); // The window's way out.
     EXPECT_FALSE(info.Object().IsActive());
     EXPECT_TRUE(window->Object().IsActive()) << "the window under it stays open";
 }

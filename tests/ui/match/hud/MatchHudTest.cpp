@@ -9,6 +9,7 @@
 #include "meta/services/Ads.h"
 #include "meta/services/RewardedAdManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/DataFile.h"
 #include "platform/device/Settings.h"
 #include "platform/widgets/Button.h"
@@ -88,10 +89,27 @@ TEST_F(MatchHudTest, ABannerWithoutADurationStaysAndOneShownAgainHidesWithTheFir
     hud->StartAnimation(UiEvents::MinuteLeft, 1.33f);
     RunFor(0.25);
     EXPECT_TRUE(Banner(UiEvents::MinuteLeft).IsActive());
+    EXPECT_FLOAT_EQ(Banner(UiEvents::MinuteLeft).LocalScale().x, 1);
+    // Its time is up at 1.33 s: it shrinks away, and is off once that is over.
     RunFor(0.2);
+    EXPECT_TRUE(Banner(UiEvents::MinuteLeft).IsActive());
+    EXPECT_LT(Banner(UiEvents::MinuteLeft).LocalScale().x, 1);
+    RunFor(MatchHud::bannerAwaySeconds);
     EXPECT_FALSE(Banner(UiEvents::MinuteLeft).IsActive());
     RunFor(100);
     EXPECT_TRUE(Banner(UiEvents::SizeUpBoat).IsActive());
+}
+
+TEST_F(MatchHudTest, APlayerWhoDidNotWinHearsTheWhistleAndThenTheSting) {
+    hud->StartAnimation(UiEvents::TimesUp, 0);
+    const AudioSource* whistle = Banner(UiEvents::TimesUp).Find<AudioSource>();
+    const AudioSource* sting = Banner(UiEvents::TimesUp).FindChild("sting")->Find<AudioSource>();
+    ASSERT_TRUE(whistle && sting);
+    Step();
+    EXPECT_TRUE(whistle->IsPlaying());
+    EXPECT_FALSE(sting->IsPlaying());
+    RunFor(0.7);
+    EXPECT_TRUE(sting->IsPlaying());
 }
 
 TEST_F(MatchHudTest, TheStartBannerFollowsTheChosenMode) {
