@@ -145,6 +145,8 @@ wait 1.5
 shot $dir/match-start.png
 wait 15
 shot $dir/match-hud.png
+wait 10
+shot $dir/match-late.png
 until visible continueButton within 150
 wait 2
 shot $dir/match-board.png
@@ -221,7 +223,7 @@ MORDAX_SHOTS="$out/rooms" bash "$(dirname "$0")/../tests/playtests/RoomWindowsSa
 for kind in hud run overlay content ad; do mkdir -p "$out/$kind"; done
 MORDAX_HUD_SHOTS="$out/hud" MORDAX_RUN_SHOTS="$out/run" MORDAX_OVERLAY_SHOTS="$out/overlay" \
     MORDAX_CONTENT_SHOTS="$out/content" MORDAX_AD_SHOT="$out/ad/card.png" \
-    "$build/content-tests" --gtest_filter='MatchHud*:MordaxScreensShot*:LobbyOverlaysShot*:AdCard*:*Shot*' \
+    "$build/content-tests" --gtest_filter='*MatchHudOn*:*Shot*:AdCard*' \
     >"$work/shot-tests.log" 2>&1 || { tail -30 "$work/shot-tests.log" >&2; failed=1; }
 
 echo "pictures in $out"
