@@ -64,7 +64,8 @@ Template FinishEntryTemplate() {
                 AddRoundedImage(row, "stripe", theme.panelInset, 24);
                 SceneObject& marker = AddRect(row, "playerIndicator", {0, 0}).Object();
                 marker.Get<WidgetRect>().Stretch();
-                ImageWidget& glow = AddRoundedImage(marker, "glow", theme.mainAction.WithAlpha(0.28f), 24);
+                // A light blue: a see-through gold over the dark stripe turns to mud.
+                ImageWidget& glow = AddRoundedImage(marker, "glow", theme.secondary.WithAlpha(0.5f), 24);
                 glow.Rectangle().Stretch(Insets::All(-4));
                 AddIcon(marker, "arrow", Icons::chevronRight, 40).Rectangle().Pin(Anchor::left, {-48, 0});
 
