@@ -78,6 +78,16 @@ ImageWidget& AddRoundedImage(SceneObject& parent, std::string name, Color color,
     });
 }
 
+ImageWidget& AddHudPill(SceneObject& parent, float radius) {
+    constexpr float rimWidth = 5;
+    ImageWidget& rim = AddRoundedImage(parent, "pillRim", theme.mutedText.WithAlpha(0.45f), radius + rimWidth);
+    rim.Rectangle().Stretch(Insets::All(-rimWidth));
+    rim.Object().SetSiblingIndex(0);
+    ImageWidget& pill = AddRoundedImage(parent, "pill", theme.panelInset.WithAlpha(0.82f), radius);
+    pill.Object().SetSiblingIndex(1);
+    return pill;
+}
+
 ImageWidget& AddPanel(SceneObject& parent, std::string name, Vec2 size) {
     SceneObject& object = AddRect(parent, std::move(name), size).Object();
     object.Get<WidgetRect>().blocksPointer = true;

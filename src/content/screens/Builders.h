@@ -24,6 +24,9 @@ Canvas& AddScreenCanvas(SceneObject& root, int sortOrder = 0);
 ImageWidget& AddRoundedImage(SceneObject& parent, std::string name, Color color, float radius);
 // A rounded panel that stops the pointer.
 ImageWidget& AddPanel(SceneObject& parent, std::string name, Vec2 size);
+// The see-through plate behind a piece of a HUD, stretched over its parent: deep blue with a pale rim, so that it
+// stands out on the bright day sea and on the dark night sea alike.
+ImageWidget& AddHudPill(SceneObject& parent, float radius);
 // Covers the whole parent in the theme's dim colour and stops the pointer.
 ImageWidget& AddBackdrop(SceneObject& parent, std::string name = "backdrop");
 

@@ -72,6 +72,7 @@ ModeSlot AddModeSlot(SceneObject& row, const ModeEntry& entry) {
     const std::string label = fmt::format(
         "{} {}", entry.icon, Services::GetTranslationByID(Services::LocalizationTab::GameModes, entry.term));
     Button& button = AddButton(slot, entry.name, label, mainTheme.secondary, modeButtonSize);
+    button.greysWhenOff = false; // the chosen mode is off only for being chosen, and its ring says so
     TextWidget& shown = button.face->Object().FindChild("label")->Get<TextWidget>();
     shown.size = modeTextSize;
     shown.wraps = true;

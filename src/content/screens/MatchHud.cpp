@@ -100,7 +100,7 @@ MatchHud& AddMatchHud(SceneObject& parent) {
 
     // The match clock, at the top in the middle.
     SceneObject& clock = AddRect(root, "clock", {300, 124}).Pin(Anchor::topRight, {-24, -24}).Object();
-    AddRoundedImage(clock, "pill", theme.outline.WithAlpha(0.55f), 62);
+    AddHudPill(clock, 62);
     TextWidget& clockIcon = AddIcon(clock, "icon", Icons::clock, 52);
     clockIcon.Rectangle().Pin(Anchor::left, {20, 2});
     clockIcon.color = theme.mainAction;

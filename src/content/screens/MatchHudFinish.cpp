@@ -49,7 +49,8 @@ void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* 
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
     banner.Get<WidgetRect>().Stretch();
     banner.Add<CanvasGroup>().takesPointer = false;
-    AddRoundedImage(banner, "dim", Color::Hex(0x06142E, 0.72f), 0);
+    // Deep enough that the HUD's standings and clock do not read through the title.
+    AddRoundedImage(banner, "dim", Color::Hex(0x06142E, 0.93f), 0);
     TextWidget& big = AddTitle(banner, "title", Term(title), {1000, 200});
     big.color = color;
     big.Rectangle().Pin(Anchor::top, {0, -110});
@@ -73,7 +74,8 @@ Template FinishEntryTemplate() {
                 AddRoundedImage(row, "stripe", theme.panelInset, 24);
                 SceneObject& marker = AddRect(row, "playerIndicator", {0, 0}).Object();
                 marker.Get<WidgetRect>().Stretch();
-                ImageWidget& glow = AddRoundedImage(marker, "glow", theme.mainAction.WithAlpha(0.28f), 24);
+                // A light blue: a see-through gold over the dark stripe turns to mud.
+                ImageWidget& glow = AddRoundedImage(marker, "glow", theme.secondary.WithAlpha(0.5f), 24);
                 glow.Rectangle().Stretch(Insets::All(-4));
                 AddIcon(marker, "arrow", Icons::chevronRight, 40).Rectangle().Pin(Anchor::left, {-48, 0});
 
@@ -103,24 +105,26 @@ Template FinishEntryTemplate() {
 }
 
 void AddBoard(MatchHud& hud, SceneObject& canvas) {
-    const float height = finishRowHeight * 8 + 6 * 7 + 130;
+    const float height = finishRowHeight * 8 + 6 * 7 + 146;
     SceneObject& board = canvas.AddChild(EnumName(UiEvents::FinishLeaderBoard));
     board.Add<WidgetRect>().Pin(Anchor::center, {0, 80}).SetSizeDelta({boardWidth, height});
     SceneObject& content = board.AddChild("content");
     content.Add<WidgetRect>().Stretch();
     ImageWidget& panel = AddRoundedImage(content, "panel", theme.panel, theme.panelRadius);
     panel.lowerTint = Color::white.Shaded(0.9f);
-    const auto heading = [&](std::string name, const char* term, Vec2 size, Vec2 anchor, float x) {
-        TextWidget& text = AddHudText(content, std::move(name), Term(term), theme.smallSize, size);
+    // Along the foot of a header tall enough for the shark points' two lines.
+    const auto heading = [&](std::string name, const char* term, Vec2 size, Vec2 anchor, float x) -> TextWidget& {
+        TextWidget& text = AddHudText(content, std::move(name), Term(term), theme.smallSize * 0.85f, size);
         text.color = theme.mutedText;
-        text.alignment = anchor;
+        text.alignment = {anchor.x, 0};
         text.Rectangle().Pin({anchor.x, 1}, {x, -24});
+        return text;
     };
-    heading("playerHeading", "Txt_Player", {400, 60}, Anchor::left, 60);
-    heading("scoreHeading", "Txt_Score", {200, 60}, Anchor::right, -260);
-    heading("expHeading", "Txt_Exp", {120, 60}, Anchor::right, -100);
+    heading("playerHeading", "Txt_Player", {400, 84}, Anchor::left, 60);
+    heading("scoreHeading", "Txt_Score", {200, 84}, Anchor::right, -270);
+    heading("expHeading", "Txt_Exp", {170, 84}, Anchor::right, -100).wraps = true;
     StackLayout& rows = AddColumn(content, "rows", 6);
-    rows.Rectangle().Stretch({.left = 30, .right = 30, .top = 96, .bottom = 24});
+    rows.Rectangle().Stretch({.left = 30, .right = 30, .top = 112, .bottom = 24});
     rows.stretchesAcross = false;
     board.Add<Animator>(TriggeredGraph("ToastLeaderboard", 0.3f));
     hud.animHolders.push_back({UiEvents::FinishLeaderBoard, board});

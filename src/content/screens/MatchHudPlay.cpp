@@ -55,7 +55,7 @@ void MatchHudParts::AddStandings(MatchHud& hud, SceneObject& canvas) {
     const float height = rowHeight * 4 + 44;
     SceneObject& board = AddRect(canvas, "leaderboardPanel", {boardWidth, height}).Object();
     board.Get<WidgetRect>().Pin(Anchor::topLeft, {24, -24});
-    AddRoundedImage(board, "panel", theme.outline.WithAlpha(0.5f), 32);
+    AddHudPill(board, 32);
     LeaderBoardView& view = board.Add<LeaderBoardView>();
     for (int rank = 0; rank < LeaderBoardView::topRows; ++rank)
         view.entries.push_back(AddStandingsRow(board, fmt::format("row{}", rank + 1), std::to_string(rank + 1),

@@ -140,7 +140,8 @@ GameEndView& AddGameEnd(SceneObject& canvas, MordaxModeView& run) {
     TextWidget& score = AddTitle(top, "scoreText", "0", {600, 170});
     score.Rectangle().Pin(Anchor::bottom);
     score.color = theme.mainAction;
-    SceneObject& glow = AddRoundedImage(top, "glowNewHighScore", gold.WithAlpha(0.25f), 80).Object();
+    // A light plate: a see-through gold over the panel's blue would turn to mud behind the gold figures.
+    SceneObject& glow = AddRoundedImage(top, "glowNewHighScore", theme.secondary.WithAlpha(0.45f), 80).Object();
     glow.Get<WidgetRect>().Pin(Anchor::bottom).SetSize({640, 170});
     glow.SetSiblingIndex(0);
     glow.SetActive(false);

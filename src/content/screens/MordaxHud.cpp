@@ -26,8 +26,6 @@ namespace MordaxScreens {
 
 namespace {
 
-const Theme& theme = mainTheme;
-
 const SharedAnimatorGraph& PopGraph() {
     static const SharedAnimatorGraph graph =
         AnimatorGraph()
@@ -58,7 +56,7 @@ TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, 
 }
 
 ImageWidget& AddPill(SceneObject& parent, float radius) {
-    return AddRoundedImage(parent, "pill", theme.outline.WithAlpha(0.55f), radius);
+    return AddHudPill(parent, radius);
 }
 
 } // namespace MordaxScreens
@@ -150,11 +148,13 @@ void AddCompletion(MordaxModeView& view, SceneObject& canvas) {
 // The threat view: its message, and one fill for each of the five levels.
 void AddThreatMeter(MordaxModeView& view, SceneObject& canvas) {
     SceneObject& meter = AddRect(canvas, "threatMeter", {420, 170}).Pin(Anchor::topRight, {-24, -170}).Object();
+    // The meter's own pill, so that its empty cells still show on the night sea.
+    AddHudPill(AddRect(meter, "plate", {440, 64}).Pin(Anchor::top, {0, 2}).Object(), 32);
     TextWidget& icon = AddIcon(meter, "icon", Icons::warning, 46);
     icon.color = alarm;
-    icon.Rectangle().Pin(Anchor::topLeft, {0, 0}).SetSize({60, 60});
+    icon.Rectangle().Pin(Anchor::topLeft, {4, 0}).SetSize({60, 60});
     StackLayout& row = AddRow(meter, "levels", 8);
-    row.Rectangle().Pin(Anchor::topRight, {0, -8}).SetSize({350, 44});
+    row.Rectangle().Pin(Anchor::topRight, {-4, -8}).SetSize({350, 44});
     std::vector<Handle<ImageWidget>> fills;
     for (int level = 0; level < 5; ++level) {
         SceneObject& cell = AddRect(row.Object(), fmt::format("level{}", level), {62, 40}).Object();

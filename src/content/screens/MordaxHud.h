@@ -29,7 +29,7 @@ std::string Term(std::string_view id);
 ViewTransitionEvents& AddPopTransition(SceneObject& view, SceneObject* popping = nullptr);
 // Outlined text that neither wraps nor takes the pointer.
 TextWidget& AddHudText(SceneObject& parent, std::string name, std::string text, float size, Vec2 boxSize);
-// A dark see-through pill behind a piece of the HUD, which leaves the pointer to the joystick.
+// The HUD's pill behind a piece of the run's HUD, which leaves the pointer to the joystick.
 ImageWidget& AddPill(SceneObject& parent, float radius = 40);
 
 } // namespace MordaxScreens

@@ -16,6 +16,7 @@
 #include "platform/widgets/ModelWidget.h"
 #include "platform/widgets/PointerHandlers.h"
 #include "ui/common/ViewTransitionEvents.h"
+#include "ui/display/StackOrientationToggler.h"
 #include "ui/effects/Rotator.h"
 #include "ui/lobby/skins/AchievementView.h"
 #include "ui/lobby/skins/ColorSwapMenu.h"
@@ -28,7 +29,17 @@
 namespace {
 
 constexpr float sectionWidth = 904;
+constexpr float sharkSectionHeight = 705;
+constexpr float boatSectionHeight = 680;
+constexpr float sectionGap = 20;
 constexpr Vec2 carouselSize = {sectionWidth, 380};
+// One carousel above the other when the screen is held upright, side by side when it lies on its side.
+constexpr Vec2 portraitWindow = {1000, 1820};
+constexpr Vec2 landscapeWindow = {2 * sectionWidth + sectionGap + 2 * mainTheme.padding, 1180};
+constexpr Vec2 portraitCarousels = {sectionWidth, sharkSectionHeight + sectionGap + boatSectionHeight};
+constexpr Vec2 landscapeCarousels = {2 * sectionWidth + sectionGap, sharkSectionHeight};
+// Far enough apart that the next look stays out of the carousel's window until it is dragged in.
+constexpr int skinDistance = 700;
 constexpr Vec2 itemSize = {480, 360};
 // Layout units for each model unit: both kinds come out about as long as an item is wide.
 constexpr float sharkScale = 290;
@@ -245,14 +256,24 @@ void AddBoatItems(SkinView& view, SceneObject& strip, const std::map<std::string
 } // namespace
 
 SkinView& AddSkinsWindow(SceneObject& canvas, const LobbyMenu& menu, std::shared_ptr<PlayerLoadout> loadout) {
-    const WindowParts window = AddWindow(canvas, "skinsWindow", Term("Txt_SelectYourSkins"), {1000, 1820});
+    const WindowParts window = AddWindow(canvas, "skinsWindow", Term("Txt_SelectYourSkins"), portraitWindow);
     SceneObject& root = *window.root;
     SceneObject& body = window.body->Object();
-    window.body->spacing = 20;
+    window.body->spacing = sectionGap;
 
-    Carousel shark = AddCarousel(body, "shark", 730);
-    Carousel boat = AddCarousel(body, "boat", 700);
-    Button& select = AddMainButton(body, "selectButton", Term("Btn_Select"), Icons::check);
+    StackLayout& carousels = AddColumn(body, "carousels", sectionGap);
+    carousels.Rectangle().SetSizeDelta(portraitCarousels);
+    carousels.alignment = Anchor::top;
+    Carousel shark = AddCarousel(carousels.Object(), "shark", sharkSectionHeight);
+    Carousel boat = AddCarousel(carousels.Object(), "boat", boatSectionHeight);
+    Button& select =
+        AddMainButton(body, "selectButton", Term("Btn_Select"), Icons::check, {sectionWidth, mainTheme.buttonHeight});
+    window.body->stretchesAcross = false; // the select button keeps a carousel's width when they stand side by side
+    root.AddWith<StackOrientationToggler>([&](StackOrientationToggler& toggler) {
+        toggler.stack = carousels;
+        toggler.sizes = {{window.panel->Rectangle(), portraitWindow, landscapeWindow},
+                         {carousels.Rectangle(), portraitCarousels, landscapeCarousels}};
+    });
 
     AchievementView& sharkPanel = AddAchievementPanel(*shark.belowCarousel, "shark", "watchSharkAdButton");
     AchievementView& boatPanel = AddAchievementPanel(*boat.belowCarousel, "boat", "watchBoatAdButton");
@@ -295,6 +316,8 @@ SkinView& AddSkinsWindow(SceneObject& canvas, const LobbyMenu& menu, std::shared
         made.offlineWarningShark = *shark.offline;
         made.offlineWarningBoat = *boat.offline;
         made.loadout = std::move(loadout);
+        made.sharkSkinDistance = skinDistance;
+        made.boatSkinDistance = skinDistance;
         AddSharkItems(made, shark.strip->Object(), rewards, sharkPanel);
         AddBoatItems(made, boat.strip->Object(), rewards, boatPanel);
     });

@@ -9,6 +9,9 @@ class PaintedWidget;
 class Control : public Widget, public PressHandler {
 public:
     bool interactable = true;
+    // Off for a control that is switched off for being the chosen one, such as the selected tab of a row, which keeps
+    // its colours.
+    bool greysWhenOff = true;
     // The part that carries the control's colour, for code that changes it.
     Handle<PaintedWidget> targetGraphic;
     // The part that sinks under the pointer, and by how many layout units.

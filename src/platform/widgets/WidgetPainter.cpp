@@ -73,7 +73,8 @@ void WidgetPainter::Paint(SceneObject& object, Layer layer) {
         layer.alpha *= group->alpha;
     if (layer.alpha <= 0)
         return;
-    if (const auto* control = object.Find<Control>(); control && control->IsRunning() && !control->interactable)
+    if (const auto* control = object.Find<Control>();
+        control && control->IsRunning() && !control->interactable && control->greysWhenOff)
         layer.greyed = true;
     if (const auto* mask = object.Find<ClipMask>(); mask && mask->IsRunning() && area) {
         const Rect bounds = area->ScreenBounds().value_or(Rect{});

@@ -32,7 +32,8 @@ struct Size {
     int width, height;
 };
 
-const Size sizes[] = {{"Portrait", 540, 960}, {"Small", 405, 720}, {"Landscape", 1280, 720}};
+const Size sizes[] = {
+    {"Portrait", 540, 960}, {"Small", 405, 720}, {"Tall", 1080, 2340}, {"Tablet", 768, 1024}, {"Landscape", 1280, 720}};
 
 // The HUD over a sea with a boat and a shark on it, at one screen size. Set MORDAX_HUD_SHOTS to a folder to keep a
 // picture of each moment.

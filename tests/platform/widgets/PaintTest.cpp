@@ -79,9 +79,13 @@ TEST_F(Paint, GroupsFadeAndDisabledControlsAreGreyed) {
     EXPECT_TRUE(Drawn().Vertices().empty());
 
     faded.Get<CanvasGroup>().alpha = 1;
-    faded.Add<Button>().interactable = false;
+    Button& button = faded.Add<Button>();
+    button.interactable = false;
     const Pixel greyed = Drawn().Vertices().front().color;
     EXPECT_LT(greyed.r - greyed.g, 128) << "red no longer stands out";
+    button.greysWhenOff = false;
+    const Pixel chosen = Drawn().Vertices().front().color;
+    EXPECT_GT(chosen.r - chosen.g, 128) << "a chosen control keeps its red";
 }
 
 TEST_F(Paint, AMaskClipsWhatIsBelowIt) {
