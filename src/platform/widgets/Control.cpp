@@ -7,7 +7,7 @@ bool Control::IsUsable() const {
 }
 
 bool Control::IsGreyedOut() const {
-    return IsRunning() && !interactable && GroupsAllow();
+    return IsRunning() && !interactable && greysWhenOff && GroupsAllow();
 }
 
 bool Control::GroupsAllow() const {

@@ -20,7 +20,8 @@ public:
 
     // Running, interactable, and in no canvas group that is not.
     bool IsUsable() const;
-    // Running and in no canvas group that holds it back, but not interactable itself.
+    // Running and in no canvas group that holds it back, but not interactable itself and drawn so: a chosen control
+    // that keeps its colours is not refused, only already chosen.
     bool IsGreyedOut() const;
 
     void OnPointerDown(const PointerData& pointer) override;

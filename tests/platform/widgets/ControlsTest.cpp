@@ -89,6 +89,12 @@ TEST_F(Controls, AGreyedButtonRefusesATapButAHeldBackOneIsSilent) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(refusals, 1);
 
+    // One that is off for being the chosen one, and keeps its colours, is not refused either.
+    button.greysWhenOff = false;
+    Tap(ScreenOf(rect));
+    EXPECT_EQ(refusals, 1);
+    button.greysWhenOff = true;
+
     // A group that holds the whole view back, as a transition does, takes the tap without a word.
     Root().Add<CanvasGroup>().interactable = false;
     Tap(ScreenOf(rect));
