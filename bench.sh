@@ -22,7 +22,10 @@ while (($#)); do
     arguments+=("$1")
     shift
 done
-((guests && !others)) || ./build/mordax-bench "${arguments[@]}"
+# The game's launch is timed in a window of its own, which needs a desktop: a virtual one if there is none.
+desktop=()
+[[ -n ${DISPLAY:-} ]] || desktop=(xvfb-run -a)
+((guests && !others)) || "${desktop[@]}" ./build/mordax-bench "${arguments[@]}"
 if ((guests || !others)); then
     bash tests/playtests/EightPlayersShareARoomOverALossyRelay.sh "$PWD/build" --guest-bytes | grep '^guest_bytes' ||
         echo "mordax-bench: the eight games did not finish their match" >&2

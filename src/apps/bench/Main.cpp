@@ -1,4 +1,5 @@
 #include "apps/autopilot/Autopilot.h"
+#include "apps/bench/GameLaunch.h"
 #include "apps/bench/RunBalance.h"
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
@@ -30,10 +31,13 @@
 #include "ui/lobby/StageSelectView.h"
 #include "ui/lobby/daily/DailyRewardView.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -48,6 +52,43 @@ double MillisecondsSince(Clock::time_point start, int count) {
 void Print(const char* name, double figure, const char* unit) {
     std::printf("%s %s %s\n", name, fmt::format("{}", std::round(figure * 1000) / 1000).c_str(), unit);
     std::fflush(stdout);
+}
+
+// Steps and draws up to `most` frames while `going` holds, each finished before the next, and prints how many a second
+// that makes, the 99th percentile of their times and the share of them that a 60 Hz screen shows on time.
+template <class StepPlaying, class Going>
+void MeasureFrames(const std::string& group, int most, StepPlaying stepPlaying, Going going) {
+    auto& renderer = Engine::Get<Renderer>();
+    renderer.DrawFrame();
+    renderer.Finish();
+    std::vector<double> times;
+    const Clock::time_point drawing = Clock::now();
+    while (static_cast<int>(times.size()) < most && going()) {
+        const Clock::time_point start = Clock::now();
+        stepPlaying();
+        renderer.DrawFrame();
+        renderer.Finish();
+        times.push_back(MillisecondsSince(start, 1));
+    }
+    if (times.empty())
+        throw std::runtime_error("the " + group + " ended before it could be drawn");
+    const double frameMs = MillisecondsSince(drawing, static_cast<int>(times.size()));
+    const auto onTime = std::ranges::count_if(times, [](double ms) { return ms < 1000.0 / 60; });
+    std::ranges::sort(times);
+    const size_t p99 = std::min(times.size() - 1, static_cast<size_t>(std::ceil(0.99 * double(times.size()))) - 1);
+    Print((group + "_fps").c_str(), 1000 / frameMs, "frames/s");
+    Print((group + "_frame_p99").c_str(), times[p99], "ms");
+    Print((group + "_frames_under_16ms").c_str(), 100.0 * double(onTime) / double(times.size()), "%");
+}
+
+// The most that the process has had resident at once, from the kernel's own count.
+void PrintPeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) {
+            Print("peak_rss", std::stod(line.substr(6)) / 1024, "MiB");
+            return;
+        }
 }
 
 // A player who has been here before: past the notice, both tutorials, the first run's explanation and today's login
@@ -88,6 +129,40 @@ void MeasureMenu() {
     }
     Print("menu_frame", MillisecondsSince(drawing, frames), "ms");
     Print("menu_triangles", renderer.LastFrame().triangles, "triangles");
+}
+
+// The game's own program, started for a returning player: how long from the process's start to its first lobby frame,
+// and how much of a core it takes while it waits in the lobby and while its window is minimised.
+void MeasureLaunch() {
+    if (const char* desktop = std::getenv("DISPLAY"); !desktop || !*desktop) {
+        std::fprintf(stderr, "mordax-bench: the game's launch needs a desktop to open its window on (DISPLAY)\n");
+        return;
+    }
+    TempFolder folder;
+    {
+        Engine engine;
+        StartGame({.dataFolder = folder.Path()});
+        AsReturningPlayer();
+        while (!Scenes::IsLoaded("Menu"))
+            engine.Step();
+        Engine::Get<StoredSettings>().Flush();
+    }
+    const auto CoreShare = [](const GameLaunch& game) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // What the lobby starts on the way in has settled.
+        const double used = game.ProcessorSeconds();
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return 100 * (game.ProcessorSeconds() - used) / std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto patience = std::chrono::seconds(60);
+    {
+        GameLaunch game(folder.Path(), {"--report-lobby"});
+        Print("start_to_menu", game.AwaitLine("lobby drawn", patience), "s");
+        Print("idle_lobby_cpu", CoreShare(game), "% of a core");
+    }
+    GameLaunch game(folder.Path(), {"--report-lobby", "--minimise-in-lobby"});
+    game.AwaitLine("lobby drawn", patience);
+    Print("minimised_cpu", CoreShare(game), "% of a core");
 }
 
 // Steps until `done` holds, or fails after a minute of game time.
@@ -145,19 +220,8 @@ void MeasureMatch() {
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     Print("match_speed", (Time::Now() - gameStart) / wall, "x real time");
 
-    auto& renderer = Engine::Get<Renderer>();
-    renderer.DrawFrame();
-    renderer.Finish();
-    int frames = 0;
-    const Clock::time_point drawing = Clock::now();
-    for (; frames < 120 && MatchTimeLeft() > 0; ++frames) {
-        StepPlaying();
-        renderer.DrawFrame();
-        renderer.Finish();
-    }
-    const double frameMs = MillisecondsSince(drawing, frames);
-    Print("match_fps", 1000 / frameMs, "frames/s");
-    Print("match_triangles", renderer.LastFrame().triangles, "triangles");
+    MeasureFrames("match", 300, StepPlaying, [] { return MatchTimeLeft() > 0; });
+    Print("match_triangles", Engine::Get<Renderer>().LastFrame().triangles, "triangles");
 }
 
 // The stage with the most standing in it to eat.
@@ -214,7 +278,14 @@ void MeasureStage() {
             throw std::runtime_error("the stage picker never showed " + EnumName(stage));
         Tap(engine, "rightButton");
     }
+    // From the press on Play to the stage's first finished frame, as the player waits for it.
+    auto& renderer = Engine::Get<Renderer>();
+    const Clock::time_point pressed = Clock::now();
     Tap(engine, "stageSelectWindow/panel/body/playButton");
+    StepUntil(engine, [] { return Scenes::IsLoaded("MordaxModeScene") && RunningShark(); }, "the stage");
+    renderer.DrawFrame();
+    renderer.Finish();
+    Print("stage_load", MillisecondsSince(pressed, 1) / 1000, "s");
     StepUntil(engine, [] { return RunningShark() && RunningShark()->movControls.currSpeed > 0; }, "the run");
     const int32_t topThreat = ThreatLevelsConfig::Load().thresholds.back().amount;
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{topThreat});
@@ -232,19 +303,7 @@ void MeasureStage() {
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     Print("stage_speed", (Time::Now() - gameStart) / wall, "x real time");
 
-    auto& renderer = Engine::Get<Renderer>();
-    renderer.DrawFrame();
-    renderer.Finish();
-    int frames = 0;
-    const Clock::time_point drawing = Clock::now();
-    for (; frames < 120 && RunningShark(); ++frames) {
-        StepPlaying();
-        renderer.DrawFrame();
-        renderer.Finish();
-    }
-    if (frames == 0)
-        throw std::runtime_error("the run ended before it could be drawn");
-    Print("stage_fps", 1000 / MillisecondsSince(drawing, frames), "frames/s");
+    MeasureFrames("stage", 300, StepPlaying, [] { return RunningShark() != nullptr; });
 }
 
 // A full room on a relay of its own thread: seven guests send small messages to their host as fast as the relay
@@ -368,22 +427,28 @@ int main(int argumentCount, char** arguments) {
                         "shared machine are for comparing within one run.");
     std::vector<std::string> only;
     options.Option("--only", only,
-                   "Measures this group alone: menu, match, stage, relay, backend or runs (which only runs when asked "
-                   "for, since it plays a dozen runs). May be given again.");
+                   "Measures this group alone: launch (which needs a desktop), menu, match, stage, relay, backend or "
+                   "runs (which only runs when asked for, since it plays a dozen runs). May be given again.");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
     const std::vector<std::pair<std::string, void (*)()>> groups{
-        {"menu", MeasureMenu},   {"match", MeasureMatch},     {"stage", MeasureStage},
-        {"relay", MeasureRelay}, {"backend", MeasureBackend}, {"runs", MeasureRunBalance}};
+        {"launch", MeasureLaunch}, {"menu", MeasureMenu},       {"match", MeasureMatch},    {"stage", MeasureStage},
+        {"relay", MeasureRelay},   {"backend", MeasureBackend}, {"runs", MeasureRunBalance}};
     for (const std::string& name : only)
         if (std::ranges::find(groups, name, &std::pair<std::string, void (*)()>::first) == groups.end()) {
             std::fprintf(stderr, "mordax-bench: \"%s\" is no group of figures\n", name.c_str());
             return 2;
         }
     try {
+        bool hasPlayed = false;
         for (const auto& [name, measure] : groups)
-            if ((only.empty() && name != "runs") || std::ranges::find(only, name) != only.end())
+            if ((only.empty() && name != "runs") || std::ranges::find(only, name) != only.end()) {
                 measure();
+                hasPlayed |= name == "match" || name == "stage";
+            }
+        // After a match and a run: what playing has cost in memory, the software renderer's included.
+        if (hasPlayed)
+            PrintPeakMemory();
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "mordax-bench: %s\n", failure.what());

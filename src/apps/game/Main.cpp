@@ -7,6 +7,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 
 #include <chrono>
@@ -17,9 +18,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What the bench asks of a launch that it times: a line when the lobby is first on screen, and then perhaps a
+// minimised window, whose cost it measures from outside.
+struct LobbyReport {
+    bool isWanted = false, minimises = false, hasReported = false;
+
+    void AfterFrame(Display& display) {
+        if (!isWanted || hasReported || !Scenes::IsLoaded("Menu"))
+            return;
+        hasReported = true;
+        std::printf("lobby drawn\n");
+        std::fflush(stdout);
+        if (minimises)
+            display.Minimise();
+    }
+};
+
 // Steps the game as often as real time asks, and draws after the last step that was due. A slow machine thus draws
 // fewer frames and plays the same game.
-void Play(Engine& engine) {
+void Play(Engine& engine, LobbyReport& report) {
     auto& display = Engine::Get<Display>();
     auto& pump = Engine::Get<InputPump>();
     auto& renderer = Engine::Get<Renderer>();
@@ -45,6 +62,7 @@ void Play(Engine& engine) {
         if (isDue && !display.IsMinimized()) {
             renderer.DrawFrame();
             display.Present();
+            report.AfterFrame(display);
         }
         if (!display.HasVsync() || display.IsMinimized() || !isDue)
             std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(step - owed));
@@ -56,6 +74,7 @@ void Play(Engine& engine) {
 int main(int argumentCount, char** arguments) {
     std::string dataFolder, relay, backend;
     std::vector<std::string> settings;
+    LobbyReport report;
     CommandLine options("Mordax: boats against a giant shark.");
     options.Option("--data", dataFolder,
                    "The folder that keeps progress, settings and the log (default: "
@@ -63,6 +82,8 @@ int main(int argumentCount, char** arguments) {
     options.Option("--relay", relay, "HOST[:PORT] of the relay that private rooms meet on");
     options.Option("--backend", backend, "The URL of the backend that keeps the player's account");
     options.Option("--set", settings, "KEY=VALUE: a setting, over data/settings.json and the data folder's");
+    options.Flag("--report-lobby", report.isWanted, "Prints \"lobby drawn\" once the lobby is first on screen");
+    options.Flag("--minimise-in-lobby", report.minimises, "With --report-lobby: then minimises the window");
     if (const std::optional<int> exitCode = options.Parse(argumentCount, arguments))
         return *exitCode;
 
@@ -81,7 +102,7 @@ int main(int argumentCount, char** arguments) {
         Engine::Install<InputPump>();
         Engine::Get<AudioMixer>().Connect(OpenSpeaker());
         StartGame(start);
-        Play(engine);
+        Play(engine, report);
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "mordax: %s\n", failure.what());

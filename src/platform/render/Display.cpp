@@ -155,6 +155,20 @@ bool Display::IsMinimized() const {
     return HasWindow() && (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+void Display::Minimise() {
+    if (!HasWindow())
+        return;
+    SDL_MinimizeWindow(window);
+    if (IsMinimized())
+        return;
+    SDL_HideWindow(window);
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    minimised.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&minimised);
+}
+
 float Display::PixelDensity() const {
     if (!HasWindow())
         return 1;

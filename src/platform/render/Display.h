@@ -26,6 +26,9 @@ public:
     // Whether Present waits for the monitor. If not, the program's loop has to pace itself.
     bool HasVsync() const { return hasVsync; }
     bool IsMinimized() const;
+    // Where nothing minimises the window at once (a bare X server has no window manager), hides it and reports it
+    // minimised, as a window manager would.
+    void Minimise();
     // Pixels for each of the units in which the desktop reports the pointer.
     float PixelDensity() const;
 
