@@ -102,14 +102,18 @@ void AsReturningPlayer() {
     Prefs::SetDate(DailyRewardView::collectedStampKey, DateTime::Now());
 }
 
-// The menu as a returning player sees it: the sea, the swimming shark and the title.
-void MeasureMenu() {
-    TempFolder folder;
-    Engine engine;
+void OpenMenuAsReturningPlayer(Engine& engine, const TempFolder& folder) {
     StartGame({.dataFolder = folder.Path()});
     AsReturningPlayer();
     while (!Scenes::IsLoaded("Menu"))
         engine.Step();
+}
+
+// The menu as a returning player sees it: the sea, the swimming shark and the title.
+void MeasureMenu() {
+    TempFolder folder;
+    Engine engine;
+    OpenMenuAsReturningPlayer(engine, folder);
 
     constexpr int steps = 600;
     const Clock::time_point stepping = Clock::now();
@@ -141,10 +145,7 @@ void MeasureLaunch() {
     TempFolder folder;
     {
         Engine engine;
-        StartGame({.dataFolder = folder.Path()});
-        AsReturningPlayer();
-        while (!Scenes::IsLoaded("Menu"))
-            engine.Step();
+        OpenMenuAsReturningPlayer(engine, folder);
         Engine::Get<StoredSettings>().Flush();
     }
     const auto CoreShare = [](const GameLaunch& game) {
