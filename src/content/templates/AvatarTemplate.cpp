@@ -146,7 +146,8 @@ void BuildAvatar(SceneObject& avatar, const AvatarLooks& looks, const MatchTable
     SceneObject& crown = avatar.AddChild("crown", {.position = MatchEntities::crownOffset});
     crown.Add<MeshRenderer>(looks.crown);
     crown.Add<PositionConstraint>(Handle<SceneObject>(&avatar), MatchEntities::crownOffset);
-    crown.Add<FaceCamera>().initialRotation = {};
+    // Leant away from the camera, which looks down steeply, so that it shows its band and points, not its top.
+    crown.Add<FaceCamera>().initialRotation = {44, 0, 0};
     crown.SetActive(false);
     player.crown = crown;
 
