@@ -8,6 +8,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 "$build/mordax-playtest" --data "$data" - > "$data/printout" <<'SCRIPT'
+# Seeded, so that the run which the autopilot plays, and what it earns, is the same on every machine.
+seed 1
 size 540 960
 until scene LegalNotice
 tap consentCheck
