@@ -7,6 +7,7 @@
 # bytes a second that each guest was sent, on average, over 40 s of the match.
 # KEEP_EIGHT=1 keeps the games' folders and logs for a look.
 # Runs 8 games at once.
+# Too slow to sanitize.
 set -euo pipefail
 build=$1
 measuring=$([[ ${2:-} == --guest-bytes ]] && echo 1 || echo 0)
