@@ -49,8 +49,9 @@ void AddResult(MatchHud& hud, SceneObject& canvas, UiEvents events, const char* 
     SceneObject& banner = AddBanner(hud, canvas, events, {}, {1080, 1920}, sound, ResultGraph());
     banner.Get<WidgetRect>().Stretch();
     banner.Add<CanvasGroup>().takesPointer = false;
-    // Deep enough that the HUD's standings and clock do not read through the title.
-    AddRoundedImage(banner, "dim", Color::Hex(0x06142E, 0.93f), 0);
+    // Opaque once faded in: anything of the HUD that read through it, the standings, the clock or the last banner,
+    // showed as a ghost behind the title.
+    AddRoundedImage(banner, "dim", Color::Hex(0x06142E), 0);
     TextWidget& big = AddTitle(banner, "title", Term(title), {1000, 200});
     big.color = color;
     big.Rectangle().Pin(Anchor::top, {0, -110});

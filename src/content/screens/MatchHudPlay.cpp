@@ -21,6 +21,8 @@ constexpr const char* finGlyph = "\uf0d8";
 
 constexpr float rowHeight = 76;
 constexpr float boardWidth = 460;
+// How long the mark over Mordax stays once the shark has come into view.
+constexpr float appearMarkerTime = 1.4f;
 
 // A disc with a fin on it.
 ImageWidget& AddMordaxMark(SceneObject& parent, std::string name, float size) {
@@ -115,7 +117,8 @@ void MatchHudParts::AddPointer(SceneObject& canvas) {
     SceneObject& icon = *badge.Object().FindChild("fin");
     icon.name = "mordaxIcon";
 
-    // Wide and see-through, so that it rings Mordax without hiding the shark.
+    // Wide and see-through, so that it rings Mordax without hiding the shark; it pops up as Mordax comes into view
+    // and then goes, so that it never sits for long on the shark that a player is watching, or is.
     SceneObject& appear = AddRect(pointer, "appearVFX", {260, 260}).Object();
     TextWidget& sight = AddIcon(appear, "sight", Icons::crosshairs, 230);
     sight.color = mordaxRed.WithAlpha(0.6f);
@@ -124,7 +127,9 @@ void MatchHudParts::AddPointer(SceneObject& canvas) {
     static const SharedAnimatorGraph pop =
         AnimatorGraph()
             .State("Idle")
-            .State("Appear", AnimationClip().Scale("", {{0, 2}, {0.3f, 1, Ease::Out}}))
+            .State("Appear", AnimationClip()
+                                 .Scale("", {{0, 2}, {0.3f, 1, Ease::Out}})
+                                 .Show("sight", {{0, true}, {appearMarkerTime, false}}))
             .Share();
     appear.Add<Animator>(pop);
 
