@@ -2,8 +2,8 @@
 
 namespace {
 
-// One row for each shark model. For now most differ in colour and build alone; each must come to be known from
-// above at a glance. The device shark has a row for each kind of phone.
+// One row for each shark model: its colours, its build and the mark that makes it known from above at a glance. The
+// device shark has a row for each kind of phone.
 const std::vector<SharkLook> looks{
     {.name = "Mordax",
      .colors = {.back = Color::Hex(0x667F99),

@@ -29,6 +29,7 @@
 #include "ui/common/FloatingToastView.h"
 #include "ui/common/NumberCounterView.h"
 #include "ui/common/ScriptLocalization.h"
+#include "ui/common/StageTitles.h"
 #include "ui/match/FollowCam.h"
 #include "ui/match/SkinReferences.h"
 #include "ui/mordaxmode/CompletionSliderView.h"
@@ -179,37 +180,11 @@ void MordaxModeManager::SpawnPlayer() {
 }
 
 std::string MordaxModeManager::GetLocalizedStageTitle() const {
-    switch (stage) {
-    case StageType::Mediterranean:
-    case StageType::MediterraneanHard:
-        return ScriptLocalization::Stages::Txt_Mediterranean();
-    case StageType::Japan:
-        return ScriptLocalization::Stages::Txt_SeaOfJapan();
-    case StageType::JapanHard:
-        return ScriptLocalization::Stages::Txt_SeaOfJapan_Night();
-    default:
-        return ScriptLocalization::MordaxModeHUD::Txt_StartWindowCorvale();
-    }
+    return StageTitle(stage);
 }
 
 std::string MordaxModeManager::GetLocalizedSubTitle() const {
-    switch (stage) {
-    case StageType::Mediterranean:
-    case StageType::Japan:
-        return {};
-    case StageType::MediterraneanHard:
-        return ScriptLocalization::Stages::Txt_Mediterranean_Night_Subtitle();
-    case StageType::JapanHard:
-        return ScriptLocalization::Stages::Txt_SeaOfJapan_Night_Subtitle();
-    case StageType::CorvaleHard:
-        return ScriptLocalization::Stages::Txt_Island_Night_Subtitle();
-    case StageType::Corvale_Alt:
-        return ScriptLocalization::Stages::Txt_Corvale_Alt_Subtitle();
-    case StageType::Corvale_Onboarding:
-        return ScriptLocalization::Stages::Txt_Corvale_Onboarding_Subtitle();
-    default:
-        return ScriptLocalization::MordaxModeHUD::Txt_StartWindowIsland();
-    }
+    return StageSubtitle(stage);
 }
 
 void MordaxModeManager::ShowStatsView() {

@@ -7,6 +7,7 @@
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/TextWidget.h"
 #include "ui/common/ScriptLocalization.h"
+#include "ui/common/StageTitles.h"
 #include "ui/common/ViewTransitionEvents.h"
 
 #include <algorithm>
@@ -147,40 +148,11 @@ void StageSelectView::MoveTo(int position) {
 }
 
 std::string StageSelectView::GetLocalizedStageTitle(StageType stage) {
-    using namespace ScriptLocalization;
-    switch (stage) {
-    case StageType::Mediterranean:
-    case StageType::MediterraneanHard:
-        return Stages::Txt_Mediterranean();
-    case StageType::Japan:
-        return Stages::Txt_SeaOfJapan();
-    case StageType::JapanHard:
-        return Stages::Txt_SeaOfJapan_Night();
-    default:
-        return MordaxModeHUD::Txt_StartWindowCorvale();
-    }
+    return StageTitle(stage);
 }
 
 std::string StageSelectView::GetLocalizedSubTitle(StageType stage) {
-    using namespace ScriptLocalization;
-    switch (stage) {
-    case StageType::Mediterranean:
-    case StageType::Japan:
-        return {};
-    case StageType::MediterraneanHard:
-        return Stages::Txt_Mediterranean_Night_Subtitle();
-    case StageType::JapanHard:
-        return Stages::Txt_SeaOfJapan_Night_Subtitle();
-    case StageType::CorvaleHard:
-        return Stages::Txt_Island_Night_Subtitle();
-    // The island's other layouts, so that the picker never shows one name twice.
-    case StageType::Corvale_Alt:
-        return Stages::Txt_Corvale_Alt_Subtitle();
-    case StageType::Corvale_Onboarding:
-        return Stages::Txt_Corvale_Onboarding_Subtitle();
-    default:
-        return MordaxModeHUD::Txt_StartWindowIsland();
-    }
+    return StageSubtitle(stage);
 }
 
 std::string StageSelectView::GetLocalizedStageTitleForRequired(StageType stage) {
