@@ -132,20 +132,22 @@ std::shared_ptr<Mesh> MakeChestMesh() {
     return Finished(made);
 }
 
+// Gold, as the coins that it pulls in: in red it read as one more of the marks on what is too big to bite.
 std::shared_ptr<Mesh> MakeMagnetRing() {
     auto made = std::make_shared<Mesh>();
     Mesh& mesh = *made;
-    AddTorus(mesh, 1, 0.03f, 48, 4, Glowing(Color::Hex(0xff6060)));
+    AddTorus(mesh, 1, 0.025f, 48, 4, Glowing(Color::Hex(0xFFD23F)));
     return Finished(made);
 }
 
+// Thin and half lit, so that a sea of them early in a night run still leaves the water readable.
 std::shared_ptr<Mesh> MakeTooBigMark() {
     auto made = std::make_shared<Mesh>();
     Mesh& mesh = *made;
-    const Paint red = Glowing(Color::Hex(0xff3b3b));
-    AddTorus(mesh, 1, 0.07f, 40, 4, red);
+    const Paint red{.color = Color::Hex(0xff3b3b), .glow = 140};
+    AddTorus(mesh, 1, 0.045f, 40, 4, red);
     // The bar across, as on a no-entry sign, flat on the water.
-    AddBox(mesh, {1.9f, 0.08f, 0.14f}, red, {.rotation = Quat::Euler(0, 45, 0)});
+    AddBox(mesh, {1.9f, 0.06f, 0.09f}, red, {.rotation = Quat::Euler(0, 45, 0)});
     return Finished(made);
 }
 
