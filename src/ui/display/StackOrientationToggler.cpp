@@ -2,20 +2,8 @@
 
 #include "platform/widgets/LayoutGroups.h"
 
-using DisplayOrientation::DisplayOrientations;
-
-void StackOrientationToggler::OnStart() {
-    Apply();
-}
-
-void StackOrientationToggler::OnFrame() {
-    if (DisplayOrientation::CurrentDisplayOrientation() != lastDeviceOrientation)
-        Apply();
-}
-
-void StackOrientationToggler::Apply() {
-    lastDeviceOrientation = DisplayOrientation::CurrentDisplayOrientation();
-    const bool isLandscape = lastDeviceOrientation == DisplayOrientations::Landscape;
+void StackOrientationToggler::Apply(DisplayOrientation::DisplayOrientations orientation) {
+    const bool isLandscape = orientation == DisplayOrientation::DisplayOrientations::Landscape;
     if (stack)
         stack->isRow = isLandscape;
     for (const Sizes& sized : sizes)

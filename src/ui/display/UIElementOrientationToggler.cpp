@@ -4,20 +4,10 @@
 
 using DisplayOrientation::DisplayOrientations;
 
-void UIElementOrientationToggler::OnStart() {
-    Apply();
-}
-
-void UIElementOrientationToggler::OnFrame() {
-    if (DisplayOrientation::CurrentDisplayOrientation() != lastDeviceOrientation)
-        Apply();
-}
-
-void UIElementOrientationToggler::Apply() {
-    lastDeviceOrientation = DisplayOrientation::CurrentDisplayOrientation();
-    if (lastDeviceOrientation == DisplayOrientations::Square)
+void UIElementOrientationToggler::Apply(DisplayOrientations orientation) {
+    if (orientation == DisplayOrientations::Square)
         return;
-    const bool isLandscape = lastDeviceOrientation == DisplayOrientations::Landscape;
+    const bool isLandscape = orientation == DisplayOrientations::Landscape;
     for (const ElementCouple& couple : elementCouples) {
         if (couple.landscapeElement)
             couple.landscapeElement->SetActive(isLandscape);

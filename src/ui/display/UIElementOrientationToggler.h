@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "ui/display/DisplayOrientation.h"
+#include "ui/display/OrientationFollower.h"
 
 #include <vector>
 
 // Shows one of each pair of objects, whichever suits the way the screen is held. A square screen changes nothing.
-class UIElementOrientationToggler : public Component {
+class UIElementOrientationToggler : public OrientationFollower {
 public:
     struct ElementCouple {
         Handle<SceneObject> portraitElement;
@@ -15,11 +14,6 @@ public:
 
     std::vector<ElementCouple> elementCouples;
 
-    void OnStart() override;
-
 private:
-    void OnFrame() override;
-    void Apply();
-
-    DisplayOrientation::DisplayOrientations lastDeviceOrientation = DisplayOrientation::DisplayOrientations::Unknown;
+    void Apply(DisplayOrientation::DisplayOrientations orientation) override;
 };
