@@ -310,23 +310,23 @@ void Lobby::StartHostedMatch() {
 }
 
 void Lobby::OnHostedLevelIn() {
+    StopWatchingHostedRoom();
+    links.waitUntilAllGuestsAreReady();
+}
+
+// The host window stops following the room once the match has been launched or the room closed.
+void Lobby::StopWatchingHostedRoom() {
     HostRoomView& room = *ui->hostRoomWindow;
     links.unsubscribeGuests(room);
     links.unsubscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
     links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
     links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
     links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
-    links.waitUntilAllGuestsAreReady();
 }
 
 void Lobby::CloseHostRoom() {
     links.killMatchmaking();
-    HostRoomView& room = *ui->hostRoomWindow;
-    links.unsubscribeGuests(room);
-    links.unsubscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
-    links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
-    links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
-    links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
+    StopWatchingHostedRoom();
     links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
     links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
     ui->HideHostRoomWindow();

@@ -94,6 +94,7 @@ private:
     // The room's code shows once the relay has opened the room, and goes when the room is lost.
     void OnHostedRoomStatus(const std::string& status);
     void CloseHostRoom();
+    void StopWatchingHostedRoom();
     void HideLoadingScreen();
     void UnmuteEverything();
 
