@@ -23,7 +23,8 @@ public:
     const float maxTime; // Seconds.
     Event<> Done;
 
-    // Starts a countdown from maxTime, or stretches a running one back to maxTime: one never runs twice.
+    // Starts a countdown from maxTime, or stretches a running one back to maxTime: one never runs twice. It goes by
+    // whether a countdown runs, not by the time left, so time set from outside while idle cannot leave it stuck.
     void Restart();
     bool IsCoolingDown() const { return TimeRemaining > 0; }
     // Setting it while a countdown runs changes that countdown; setting it while idle starts nothing. It may end a

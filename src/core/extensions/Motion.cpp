@@ -9,8 +9,10 @@ Routine MoveToLinear(GetDeltaTime dt, Handle<SceneObject> trans, Point target, f
     if (!trans)
         co_return;
     const Vec3 start = trans->Position();
-    for (float progress = 0; progress < time; progress += dt()) {
+    for (float progress = 0; progress < time;) {
         trans->SetPosition(Lerp(start, target.Value(), progress / time));
+        // The step is asked for in the frame that it moves in, before the wait.
+        progress += dt();
         co_await NextFrame();
         if (!trans) // It may have sunk on the way.
             co_return;

@@ -51,6 +51,12 @@ TEST_F(GameRulesTest, AnIdleCooldownWaitsAndOneOfNoLengthEndsAtTheNextFrame) {
     RunFor(2);
     EXPECT_EQ(idle.TimeRemaining, 1);
     EXPECT_EQ(idleDone, 0);
+    // Restarted with time left on it but nothing counting, it counts a whole length rather than standing still.
+    idle.Restart();
+    RunFor(2.95);
+    EXPECT_EQ(idleDone, 0);
+    RunFor(0.1);
+    EXPECT_EQ(idleDone, 1);
 
     GameRules::Cooldown instant(0);
     int done = 0;

@@ -60,6 +60,13 @@ TEST_F(Moves, ALinearMoveBlendsOneStepAFrameAndEndsOnTheTarget) {
     mover.Start(Motion::MoveToLinear([] { return 0.25f; }, boat, Vec3{4, 0, 0}, 0));
     EXPECT_EQ(boat.Position().x, 4);
 
+    // The step is asked for in the frame that moves, so a step that changes later counts from the next frame.
+    float step = 0.5f;
+    boat.SetPosition({});
+    mover.Start(Motion::MoveToLinear([&] { return step; }, boat, Vec3{4, 0, 0}, 1));
+    step = 0.25f;
+    EXPECT_THAT(TrackX(3), testing::Pointwise(testing::FloatNear(1e-4f), {0, 2, 3, 4}));
+
     // A boat that sinks on the way ends the move quietly.
     boat.SetPosition({});
     const RoutineHandle move = mover.Start(Motion::MoveToLinear([] { return 0.25f; }, boat, Vec3{4, 0, 0}, 1));
