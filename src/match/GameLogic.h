@@ -2,6 +2,7 @@
 
 #include "platform/base/Handle.h"
 #include "platform/base/Resettable.h"
+#include "platform/math/Color.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Routine.h"
@@ -37,6 +38,8 @@ struct SkinModels {
     Template shark;     // A Mordax model carrying SharkSkinReferences.
     Template boats;     // A boat skin carrying BoatSkinReferences.
     Template shipWreck; // Its wreck, carrying ShipWreck.
+    // This device's chosen colour, which every avatar but a bot wears on its shark; empty keeps the skin's own.
+    std::vector<Color> colorSwap;
 };
 
 // The match's process-wide registry, and the operations by which every device applies the host's decisions to its own

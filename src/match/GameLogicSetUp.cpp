@@ -17,6 +17,8 @@
 #include "platform/base/Describe.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/replication/NetEntity.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -26,6 +28,8 @@
 #include "ui/match/hud/MatchHud.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -82,6 +86,13 @@ void GameLogic::InitializePlayerBehavior(const SkinModels& models, PlayerBehavio
         behavior.sharkFoamTrail = parts->foamTrail;
         behavior.sharkAnims = parts->animator;
         behavior.biteVFX = parts->sharkBiteVFX;
+        // The colour is this device's own choice, so other players' sharks wear it here as well.
+        if (!models.colorSwap.empty() && !behavior.isBot)
+            if (auto* renderer = parts->Object().FindInChildren<MeshRenderer>()) {
+                auto& palette = renderer->OwnMaterial().palette;
+                std::copy_n(models.colorSwap.begin(), std::min(palette.size(), models.colorSwap.size()),
+                            palette.begin());
+            }
     }
     behavior.ships = boats;
     if (auto* parts = boats.FindInChildren<BoatSkinReferences>(Inactive::Include)) {

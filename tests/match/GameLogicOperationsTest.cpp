@@ -11,6 +11,8 @@
 #include "netschema/NetEvents.h"
 #include "platform/device/Settings.h"
 #include "platform/render/Lighting.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Trail.h"
 #include "platform/widgets/Canvas.h"
@@ -297,6 +299,38 @@ TEST_F(AvatarRoom, DressingAnAvatarTakesItsSkinsPartsAndWiresTheirContacts) {
     EXPECT_FALSE(avatar.sharkMouth->OnTrigEnter.IsEmpty());
     EXPECT_FALSE(avatar.sharkBody->OnTrigEnter.IsEmpty());
     EXPECT_FALSE(avatar.boatBody->OnTrigEnter.IsEmpty());
+}
+
+// The colour that this device's player chose dresses every avatar's shark here but a bot's; the skin's own template
+// keeps its colours.
+TEST_F(AvatarRoom, ThePlayersChosenColourDressesEverySharkButABots) {
+    StartAlone();
+    const Color chosen{0.9f, 0.1f, 0.6f, 1};
+    const Color own{0.2f, 0.3f, 0.4f, 1};
+    auto material = std::make_shared<Material>();
+    material->palette.fill(own);
+    SkinModels models;
+    models.shark = Template("Tiger", [material](SceneObject& shark) {
+        shark.Add<SharkSkinReferences>();
+        shark.AddChild("body").Add<MeshRenderer>(nullptr, material);
+    });
+    models.boats = Template("Red", [](SceneObject& boats) { boats.Add<BoatSkinReferences>(); });
+    models.colorSwap = {chosen, chosen};
+
+    const auto sharkColours = [](const PlayerBehavior& avatar) {
+        return avatar.shark->FindInChildren<MeshRenderer>()->material->palette;
+    };
+    for (const bool isBot : {false, true}) {
+        SCOPED_TRACE(isBot ? "bot" : "player");
+        PlayerBehavior& avatar = Avatar(Host().Instantiate(NetTemplateIds::Player));
+        avatar.isBot = isBot;
+        GameLogic::InitializePlayerBehavior(models, avatar);
+        const auto palette = sharkColours(avatar);
+        EXPECT_EQ(palette[0], isBot ? own : chosen);
+        EXPECT_EQ(palette[1], isBot ? own : chosen);
+        EXPECT_EQ(palette[2], own);
+    }
+    EXPECT_EQ(material->palette[0], own);
 }
 
 TEST_F(AvatarRoom, TheNewMordaxChangesTheMoodOnlyForTheOneWhoBecameIt) {

@@ -127,6 +127,7 @@ Match& AddMatch(Scene& scene) {
         match.gameConfig = std::make_shared<const GameConfig>(LoadDataFile<GameConfig>("game_config.json"));
         match.skinsConfig = std::make_shared<const SkinsConfig>(LoadDataFile<SkinsConfig>("skins.json"));
         match.skinTemplates = NamedTemplate;
+        match.loadoutConfig = SharedLoadout();
     });
 }
 

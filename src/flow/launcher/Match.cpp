@@ -7,6 +7,7 @@
 #include "match/GameLogic.h"
 #include "match/guest/ClientCallbacks.h"
 #include "meta/account/BackendLogin.h"
+#include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "meta/services/Analytics.h"
@@ -74,7 +75,10 @@ SkinModels Match::SkinModelsOf(PlayerLoadoutToken* token) const {
             throw std::logic_error(fmt::format("no template for the skin model \"{}\"", path));
         return found;
     };
-    return {.shark = find(sharkModel), .boats = find(boat->model), .shipWreck = find(boat->shipWreck)};
+    return {.shark = find(sharkModel),
+            .boats = find(boat->model),
+            .shipWreck = find(boat->shipWreck),
+            .colorSwap = loadoutConfig ? loadoutConfig->colorSwap : std::vector<Color>()};
 }
 
 // --- Waking and ending with the scene

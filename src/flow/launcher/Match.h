@@ -15,6 +15,7 @@
 
 class AudioManager;
 class Camera;
+struct PlayerLoadout;
 class SceneReferences;
 
 // The match on this device, in the "Menu" scene beside the lobby. When it wakes it readies the progress, the store and
@@ -25,6 +26,8 @@ class SceneReferences;
 class Match : public Component {
 public:
     std::shared_ptr<const SkinsConfig> skinsConfig;
+    // This device's loadout; the avatars' sharks wear its colour.
+    std::shared_ptr<const PlayerLoadout> loadoutConfig;
     Handle<Camera> main; // The match camera, switched on at launch.
     Handle<AudioManager> musicManager;
     Handle<SceneObject> mordaxProp;

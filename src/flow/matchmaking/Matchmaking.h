@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/behaviours/GameRules.h"
 #include "flow/config/GameConfig.h"
 #include "flow/config/GameMode.h"
 #include "netschema/ConnectionTokens.h"
@@ -80,6 +81,17 @@ public:
     // Stops everything and loads "Menu" again after 3 s of real time.
     void RestartGame();
 
+    // --- The quick match, which the lobby does not offer
+
+    // Joins any open room of the mode; after QuickSessionPollingAttempts room lists without one, hosts one instead.
+    void LaunchQuickplayGame(GameMode mode);
+    void JoinGame(GameMode mode);
+    void HostGame(GameMode mode);
+    // The quick host's wait: its room stays open for the tuning's serverSearchTime, or until it takes no more guests.
+    Routine QuickServerRoutine();
+    // Exists only while that wait runs.
+    const GameRules::Cooldown* Countdown() const { return countdown.get(); }
+
     // Host: the relay opened the room, which may now be given out.
     void RoomOpened();
     // Host: whether a relay that fails now leaves the match playing on, its guests gone; true once it is launched.
@@ -122,6 +134,9 @@ private:
     std::string GuestName(const PlayerLoadoutToken& token) const;
     void DropGuestsStillLoading();
     void SearchRooms(const std::vector<SessionInfo>& sessions);
+    void SearchQuickRooms(const std::vector<SessionInfo>& sessions);
+    // Draws the four digits of a room's code.
+    void DrawServerCode();
     Routine LoadMenuAfterRestart();
 
     ConnectionMode myConnectionMode = ConnectionMode::Quickmatch;
@@ -136,4 +151,5 @@ private:
     bool isBeingShutDown = false;
     bool isJoiningRoom = false; // Guest: asked to join a room, and not turned away since.
     bool isHosting = false;     // Whether the last private session was hosted here; the session may have stopped since.
+    std::unique_ptr<GameRules::Cooldown> countdown;
 };

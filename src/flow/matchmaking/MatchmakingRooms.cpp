@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace {
 
 namespace Texts = ScriptLocalization::LocalMultiplayer;
@@ -25,7 +27,7 @@ std::string Matchmaking::HostPrivateGame(GameMode mode) {
     didStart = false;
     acceptsConnections = true;
     isHosting = true;
-    serverCode = std::to_string(GameRandom().Int(1000, 9999));
+    DrawServerCode();
     myGameMode = mode;
     myConnectionMode = ConnectionMode::PrivateMatch;
     Log::Message(fmt::format("Hosting {} game", EnumName(mode)));
@@ -37,6 +39,10 @@ std::string Matchmaking::HostPrivateGame(GameMode mode) {
     // The room is published once the session is up.
     Net().StartHost();
     return serverCode;
+}
+
+void Matchmaking::DrawServerCode() {
+    serverCode = std::to_string(GameRandom().Int(1000, 9999));
 }
 
 void Matchmaking::ConnectRequest(::ConnectionRequest& request) {
@@ -169,6 +175,10 @@ void Matchmaking::SearchRooms(const std::vector<SessionInfo>& sessions) {
     // A later list may come while the room found in an earlier one is still answering.
     if (Net().IsServer() || Net().IsConnected() || isJoiningRoom)
         return;
+    if (myConnectionMode == ConnectionMode::Quickmatch) {
+        SearchQuickRooms(sessions);
+        return;
+    }
     const std::string wanted = RoomPrefix() + serverCode;
     Log::Message(fmt::format("Rooms available: {}", sessions.size()));
     Log::Message(fmt::format("Searching for room id {}", wanted));
@@ -191,4 +201,67 @@ void Matchmaking::SearchRooms(const std::vector<SessionInfo>& sessions) {
     }
     Report(fmt::format("{}: {}", Texts::Txt_ServerNotFound(), serverCode));
     KillMatchmaking();
+}
+
+// --- The quick match
+
+void Matchmaking::LaunchQuickplayGame(GameMode mode) {
+    myConnectionMode = ConnectionMode::Quickmatch;
+    JoinGame(mode);
+}
+
+void Matchmaking::JoinGame(GameMode mode) {
+    isPlaying = didStart = false;
+    BuildLoadoutToken();
+    myGameMode = mode;
+    acceptsConnections = true;
+    isHosting = false;
+    isJoiningRoom = false;
+    Net().StartClient();
+}
+
+void Matchmaking::SearchQuickRooms(const std::vector<SessionInfo>& sessions) {
+    ++quickGameScanCount;
+    const std::string prefix = RoomPrefix();
+    for (const SessionInfo& room : sessions) {
+        if (!room.isFromRelay || !room.hostName.starts_with(prefix) || room.connections >= MaxPlayers)
+            continue;
+        Report(Texts::Txt_RoomFoundJoining());
+        isJoiningRoom = true;
+        Net().Connect(room, &myPlayerLoadoutToken);
+        return;
+    }
+    if (quickGameScanCount <= QuickSessionPollingAttempts)
+        return;
+    // Nobody hosts one: this device does.
+    const GameMode mode = myGameMode;
+    KillMatchmaking();
+    Log::Message(fmt::format("DIDNT FIND MATCH FOR {}", EnumName(mode)));
+    HostGame(mode);
+}
+
+void Matchmaking::HostGame(GameMode mode) {
+    Log::Message("Started as server");
+    didStart = false;
+    acceptsConnections = true;
+    isHosting = true;
+    DrawServerCode();
+    myGameMode = mode;
+    roomProtocolToken = {};
+    roomProtocolToken.status = "quickmatch";
+    roomId = RoomPrefix() + serverCode;
+    Net().StartHost();
+}
+
+Routine Matchmaking::QuickServerRoutine() {
+    const float searchTime = gameConfig ? gameConfig->gameData.MatchMaking.serverSearchTime : 0;
+    countdown = std::make_unique<GameRules::Cooldown>(searchTime, true);
+    // A name that no private room has, for the room list.
+    Net().SetSessionInfo(fmt::format("Quick{:05x}", GameRandom().Int(0, 0x100000)), &roomProtocolToken);
+    while (countdown->IsCoolingDown() && acceptsConnections) {
+        Report(fmt::format("Time Left: {}", static_cast<int>(std::ceil(countdown->TimeRemaining))));
+        co_await Seconds(1);
+    }
+    acceptsConnections = false;
+    countdown.reset();
 }

@@ -2,9 +2,11 @@
 
 #include "flow/config/GameConfig.h"
 #include "flow/matchmaking/Matchmaking.h"
+#include "flow/matchmaking/SessionPoller.h"
 #include "flow/services/Service.h"
 #include "flow/services/ServicesInitializer.h"
 #include "match/guest/ClientCallbacks.h"
+#include "match/host/ServerCallbacks.h"
 #include "meta/account/Account.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/challenges/DailyChallengeTracker.h"
@@ -76,11 +78,16 @@ std::vector<Template> StandaloneServices() {
 
 } // namespace
 
-// Each session that it starts as a guest gets the guest's match callbacks by itself.
+// Each session that it starts as a guest gets the guest's match callbacks by itself. The host's match driver and the
+// room lister are declared for scenes of their own, which nothing loads: the launcher adds the driver itself.
 Template MatchmakingService() {
     return {"Matchmaking", [](SceneObject& root) {
                 root.AddWith<Matchmaking>([](Matchmaking& matchmaking) {
-                    matchmaking.sessionListeners = {GlobalListenerClass::Of<ClientCallbacks>(ListenerRole::ClientOnly)};
+                    matchmaking.sessionListeners = {
+                        GlobalListenerClass::Of<ClientCallbacks>(ListenerRole::ClientOnly),
+                        GlobalListenerClass::Of<ServerCallbacks>(ListenerRole::HostOnly, "MatchLevel"),
+                        GlobalListenerClass::Of<SessionPoller>(ListenerRole::Any, "SessionPoller"),
+                    };
                 });
             }};
 }

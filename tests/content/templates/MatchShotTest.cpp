@@ -45,7 +45,7 @@ protected:
         NetEntity& entity = Host().Instantiate(NetTemplateIds::Player, nullptr, at);
         PlayerBehavior& avatar = Avatar(entity);
         GameLogic::InitializePlayerBehavior(
-            {SkinTemplates::Named("models/sharks/Mordax"), SkinTemplates::Named("models/boats/RedFishingBoat"), {}},
+            {SkinTemplates::Named("models/sharks/Mordax"), SkinTemplates::Named("models/boats/RedFishingBoat"), {}, {}},
             avatar);
         avatar.shark->SetActive(false);
         return avatar;

@@ -2,7 +2,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 
 using MatchmakingTest = MatchmakingFixture;
 
@@ -342,6 +345,48 @@ TEST_F(MatchmakingTest, ARestartStopsTheSessionAndLoadsTheMenuAfterThreeSeconds)
     EXPECT_NE(Scenes::ActiveName(), "Menu");
     RunFor(1);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
+// The quick match, which the lobby does not offer: a device that finds no open room of its mode in six room lists
+// hosts one, keeps it open for the tuning's search time, and the next device of that mode joins it.
+TEST_F(MatchmakingTest, AQuickMatchHostsAfterSixListsWithoutAnOpenRoomAndTheNextJoinsIt) {
+    Device& first = AddDevice();
+    first.matchmaking->LaunchQuickplayGame(GameMode::Classic);
+    RunFor(0.5); // The first list, which has no room.
+    ASSERT_TRUE(first.session->IsClient());
+    // Full, or of another mode or kind: none is for it.
+    const std::vector<SessionInfo> noneOpen{{.hostName = "QuickmatchClassicRoom1234", .connections = 8},
+                                            {.hostName = "QuickmatchSharkOnlyRoom2345", .connections = 1},
+                                            {.hostName = "PrivateMatchClassicRoom3456", .connections = 1}};
+    for (int list = 2; list <= 5; ++list)
+        first.matchmaking->SessionListUpdated(noneOpen);
+    EXPECT_TRUE(first.session->IsClient());
+    EXPECT_THAT(first.statuses, Not(Contains(Texts::Txt_RoomFoundJoining())));
+
+    first.matchmaking->SessionListUpdated(noneOpen);
+    ASSERT_TRUE(RunUntil([&] { return first.session->IsServer() && !first.session->IsShuttingDown(); }));
+    EXPECT_THAT(first.matchmaking->RoomId(), StartsWith("QuickmatchClassicRoom"));
+    EXPECT_EQ(first.matchmaking->RoomToken().status, "quickmatch");
+    EXPECT_EQ(first.matchmaking->SelectedConnectionMode(), ConnectionMode::Quickmatch);
+    Listen(first); // The switch to hosting killed the search, and its listeners with it.
+
+    Device& second = AddDevice();
+    second.matchmaking->LaunchQuickplayGame(GameMode::Classic);
+    ASSERT_TRUE(RunUntil([&] { return second.connected == 1 && first.joined.size() == 1; }, 30));
+    EXPECT_THAT(second.statuses, Contains(Texts::Txt_RoomFoundJoining()));
+
+    // The host's wait counts the seconds left, then takes no more guests.
+    auto tuning = std::make_shared<GameConfig>();
+    tuning->gameData.MatchMaking.serverSearchTime = 2.5f;
+    first.matchmaking->gameConfig = tuning;
+    first.statuses.clear();
+    first.matchmaking->Start(first.matchmaking->QuickServerRoutine());
+    EXPECT_TRUE(first.matchmaking->AcceptsConnections());
+    EXPECT_NE(first.matchmaking->Countdown(), nullptr);
+    RunFor(3.5);
+    EXPECT_THAT(first.statuses, ElementsAre("Time Left: 3", "Time Left: 2", "Time Left: 1"));
+    EXPECT_FALSE(first.matchmaking->AcceptsConnections());
+    EXPECT_EQ(first.matchmaking->Countdown(), nullptr);
 }
 
 } // namespace
