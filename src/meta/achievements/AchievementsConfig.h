@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/progress/SkinTypes.h"
 #include "meta/store/CatalogID.h"
 #include "platform/base/Describe.h"
 #include "platform/device/Device.h"
@@ -83,6 +84,17 @@ struct AchievementProgress {
     int amount = 0;
     bool operator==(const AchievementProgress&) const = default;
 };
+
+enum class RewardType { Boat = 0, Shark = 1 };
+DESCRIBE_ENUM(RewardType, Boat, Shark)
+
+// A skin reward described by its kind. The achievements name their reward as a product, so nothing reads this.
+struct AchievementReward {
+    RewardType typeOfSkin = RewardType::Boat;
+    SharkSkinType sharkType = SharkSkinType::Mordax;
+    BoatSkinType boatType = BoatSkinType::RedFishingBoat;
+};
+DESCRIBE_FIELDS(AchievementReward, typeOfSkin, sharkType, boatType)
 
 // The achievement definitions, as data/achievements.json lists them.
 struct AchievementsConfig {

@@ -271,7 +271,7 @@ void Analytics::AccountInfo::FreshInstall() {
     BackendLog("FreshInstall", Json::Object{{"deviceModel", device.Model()},
                                             {"deviceName", device.Model()},
                                             {"deviceType", isPhone ? "Handheld" : "Desktop"},
-                                            {"oS", "Linux"},
+                                            {"oS", Device::OperatingSystem()},
                                             {"oSFamily", "Linux"}});
 }
 

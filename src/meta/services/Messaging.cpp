@@ -20,7 +20,7 @@ void Messaging::OnStart() {
 
 void Messaging::OnDependenciesChecked(PushAvailability status) {
     if (status != PushAvailability::Available) {
-        LogWarning("Push messaging cannot start: {}", EnumName(status));
+        LogError("Push messaging cannot start: {}", EnumName(status));
         return;
     }
     LogInfo("Registering the push messaging callbacks");

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/StoredSettings.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -44,6 +45,13 @@ Platform Device::RunsOn() const {
 
 std::string Device::Model() const {
     return RunsOn() == Platform::IPhone ? "iPhone" : "Desktop";
+}
+
+std::string Device::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0)
+        return "Linux";
+    return std::string(system.sysname) + " " + system.release;
 }
 
 int Device::MemoryMegabytes() const {

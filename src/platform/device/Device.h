@@ -31,6 +31,8 @@ public:
 
     Platform RunsOn() const;
     std::string Model() const;
+    // The kernel's name and release, as "Linux 6.1.0-18-amd64".
+    static std::string OperatingSystem();
     int MemoryMegabytes() const;
 
     // A desktop has nobody to ask, so every request is granted.

@@ -4,6 +4,7 @@
 #include "platform/events/Handler.h"
 #include "platform/scene/Component.h"
 
+#include <map>
 #include <string>
 
 class Button;
@@ -28,6 +29,12 @@ public:
 };
 
 enum class RewardWindowType { Default = 0 };
+
+// Pictures of the rewards window by its kind, which the one window never varies.
+struct RewardsWindowConfig {
+    std::map<RewardWindowType, std::string> backgrounds; // sprite paths
+    std::map<RewardWindowType, std::string> icons;
+};
 
 // Where the store buttons reach the one rewards window.
 struct RewardsWindowManager {

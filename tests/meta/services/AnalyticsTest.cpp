@@ -82,10 +82,11 @@ TEST_F(AnalyticsTest, BodiesCarryNamesForEnumerationsAndTextWhereTextIsAsked) {
     Analytics::Match::End("Menu", "Classic", "win", "shark", 1200);
     Analytics::Match::General("Menu", "Classic", TimeSpan(42.5), {10, 20.5f});
     Analytics::AccountInfo::Created();
+    Analytics::AccountInfo::FreshInstall();
     Step(6);
 
     const std::vector<RecordingBackend::Event> events = backend.Events();
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].body.Dump(), Json::Parse(R"({"stage": "Corvale", "score": 44000, "highScore": 0, "coins": 0,
         "sharkPoints": 0, "completion": 62.5, "bestCompletion": 0.0, "stars": 0.0, "boosted": false, "addedTime": false,
         "revived": true, "secondsPlayed": 0, "scoreMult": 0, "coinMult": 0, "extraTime": 0, "healthDrop": 0,
@@ -96,6 +97,9 @@ TEST_F(AnalyticsTest, BodiesCarryNamesForEnumerationsAndTextWhereTextIsAsked) {
     EXPECT_EQ(events[3].body["timeFirstMordax"].AsNumber(), 42.5);
     EXPECT_EQ(events[3].body["timePerLevelMordax"].Dump(), "[10.0,20.5]");
     EXPECT_TRUE(events[4].body.IsNull());
+    // The system with its version, and its family alone.
+    EXPECT_THAT(*events[5].body["oS"].AsString(), testing::MatchesRegex("Linux .+"));
+    EXPECT_EQ(*events[5].body["oSFamily"].AsString(), "Linux");
 }
 
 TEST_F(AnalyticsTest, TheLoginSendsTheStoredLoadTime) {

@@ -28,7 +28,9 @@ public:
 // A push service whose token comes when the test says.
 class HeldPush : public PushService {
 public:
-    void CheckDependencies(Handler<PushAvailability> done) override { done(PushAvailability::Available); }
+    void CheckDependencies(Handler<PushAvailability> done) override { done(availability); }
+
+    static inline PushAvailability availability = PushAvailability::Available;
 };
 
 class MessagingTest : public EngineTest {
@@ -89,4 +91,14 @@ TEST_F(MessagingTest, AnEmptyTokenSendsNothingAndEveryLaterTokenSendsAgain) {
     Token("first");
     Token("second");
     EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(MessagingTest, APushServiceThatCannotStartSaysWhyAndNeverRegisters) {
+    HeldPush::availability = PushAvailability::Disabled;
+    Begin();
+    HeldPush::availability = PushAvailability::Available;
+    EXPECT_TRUE(Logged("Push messaging cannot start: Disabled"));
+    LogIn();
+    Token("a1b2c3");
+    EXPECT_TRUE(sent.empty()) << "no token handler was subscribed";
 }
