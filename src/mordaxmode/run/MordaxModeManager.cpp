@@ -203,10 +203,6 @@ std::string MordaxModeManager::GetLocalizedSubTitle() const {
         return ScriptLocalization::Stages::Txt_SeaOfJapan_Night_Subtitle();
     case StageType::CorvaleHard:
         return ScriptLocalization::Stages::Txt_Island_Night_Subtitle();
-    case StageType::Corvale_Alt:
-        return ScriptLocalization::Stages::Txt_Corvale_Alt_Subtitle();
-    case StageType::Corvale_Onboarding:
-        return ScriptLocalization::Stages::Txt_Corvale_Onboarding_Subtitle();
     default:
         return ScriptLocalization::MordaxModeHUD::Txt_StartWindowIsland();
     }

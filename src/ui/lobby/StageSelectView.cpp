@@ -173,11 +173,6 @@ std::string StageSelectView::GetLocalizedSubTitle(StageType stage) {
         return Stages::Txt_SeaOfJapan_Night_Subtitle();
     case StageType::CorvaleHard:
         return Stages::Txt_Island_Night_Subtitle();
-    // The island's other layouts, so that the picker never shows one name twice.
-    case StageType::Corvale_Alt:
-        return Stages::Txt_Corvale_Alt_Subtitle();
-    case StageType::Corvale_Onboarding:
-        return Stages::Txt_Corvale_Onboarding_Subtitle();
     default:
         return MordaxModeHUD::Txt_StartWindowIsland();
     }
@@ -196,8 +191,6 @@ std::string StageSelectView::GetLocalizedStageTitleForRequired(StageType stage) 
         return Txt_InSeaOfJapan_Night();
     case StageType::CorvaleHard:
         return Txt_InCorvale_Night();
-    case StageType::Corvale_Alt:
-        return Txt_InCorvale_Alt();
     default:
         return Txt_InCorvale();
     }
