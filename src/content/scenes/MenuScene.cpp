@@ -186,6 +186,10 @@ void BuildMenuScene(Scene& scene) {
                 handler(selected.mat);
             });
     };
+    lobby.links.subscribeSkinsSelected = [&lobby](Action action) {
+        LobbyEvents::Receive<SkinSelectEvents::SkinsSelected>().Subscribe(
+            &lobby, [action = std::move(action)](const SkinSelectEvents::SkinsSelected&) { action(); });
+    };
     lobby.links.showStageSelect = [stagePicker](Action onPlay, Action onClose) {
         stagePicker->Show(std::move(onPlay), std::move(onClose));
     };
@@ -200,6 +204,7 @@ void BuildMenuScene(Scene& scene) {
         dialog->ShowMessage(message);
     };
     lobby.loadoutConfig = SharedLoadout();
+    selection.loadout = lobby.loadoutConfig;
     lobby.gameModeSelection = selection;
     lobby.ui = view;
     lobby.initialGeometry = geometry;

@@ -89,6 +89,8 @@ void Lobby::OnStart() {
             links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
                 gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
     }
+    if (links.subscribeSkinsSelected && gameModeSelection)
+        links.subscribeSkinsSelected(Action(gameModeSelection.Get(), &GameModeSelection::SetLobbySkin));
 }
 
 void Lobby::OnSharkSkinSelected(const std::shared_ptr<Material>& material) {
