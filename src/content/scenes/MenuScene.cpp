@@ -155,7 +155,7 @@ void BuildMenuScene(Scene& scene) {
         window->SetSiblingIndex(canvas.ChildCount());
     // Under the windows, so that a window opened from a lifted button stands above the walkthrough.
     const Handle<OnboardingManager> walkthrough = AddLobbyWalkthrough(canvas, view, menu);
-    view.reactiveOnboarding = AddUpgradesTip(canvas, menu);
+    view.reactiveOnboardingView = AddUpgradesTip(canvas, menu);
     AddSkinsWindow(canvas, menu, SharedLoadout());
     AddRewardsWindow(canvas);
     const StageUnlocksConfig stages = StageUnlocksConfig::Load();
@@ -163,8 +163,10 @@ void BuildMenuScene(Scene& scene) {
     const Handle<StageToastsView> stageToasts = AddStageToasts(canvas, stages);
     AddBoostTimer(canvas, "coinBoostTimer", "Coins").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -40});
     AddBoostTimer(canvas, "expBoostTimer", "Exp").Object().Get<WidgetRect>().Pin(Anchor::topLeft, {40, -170});
+    view.SkinMenuButton = *menu.skins;
     view.UpgradeMenuButton = *menu.upgrades;
-    view.powerUpWindow = AddUpgradesWindow(canvas, SharedLoadout()).Object().Get<ViewTransitionEvents>();
+    view.SettingsButton = *menu.settings;
+    view.powUpUpgradeWindow = AddUpgradesWindow(canvas, SharedLoadout()).Object().Get<ViewTransitionEvents>();
     AddBonusPopup(canvas, menu);
     AddLeaderboardWindow(canvas, menu);
     lobby.settings = AddSettingsWindow(canvas, menu);
@@ -187,6 +189,10 @@ void BuildMenuScene(Scene& scene) {
                 handler(selected.mat);
             });
     };
+    lobby.links.subscribeSkinsSelected = [&lobby](Action action) {
+        LobbyEvents::Receive<SkinSelectEvents::SkinsSelected>().Subscribe(
+            &lobby, [action = std::move(action)](const SkinSelectEvents::SkinsSelected&) { action(); });
+    };
     lobby.links.showStageSelect = [stagePicker](Action onPlay, Action onClose) {
         stagePicker->Show(std::move(onPlay), std::move(onClose));
     };
@@ -201,6 +207,7 @@ void BuildMenuScene(Scene& scene) {
         dialog->ShowMessage(message);
     };
     lobby.loadoutConfig = SharedLoadout();
+    selection.loadout = lobby.loadoutConfig;
     lobby.gameModeSelection = selection;
     lobby.ui = view;
     lobby.initialGeometry = geometry;

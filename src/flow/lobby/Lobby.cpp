@@ -65,8 +65,8 @@ void Lobby::OnWake() {
     ui->inputField->editEnded.Clear();
     if (dailyRewardView)
         dailyRewardView->Init();
-    if (ui->reactiveOnboarding)
-        ui->reactiveOnboarding->Init();
+    if (ui->reactiveOnboardingView)
+        ui->reactiveOnboardingView->Init();
     InitRateBox();
     InitNameInputField();
     InitGameMode();
@@ -89,6 +89,8 @@ void Lobby::OnStart() {
             links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
                 gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
     }
+    if (links.subscribeSkinsSelected && gameModeSelection)
+        links.subscribeSkinsSelected(Action(gameModeSelection.Get(), &GameModeSelection::SetLobbySkin));
 }
 
 void Lobby::OnSharkSkinSelected(const std::shared_ptr<Material>& material) {
@@ -164,8 +166,9 @@ Routine Lobby::WaitForBackendLogin() {
 // --- Power-up upgrades
 
 void Lobby::InitPowUpUpgradingView() {
-    if (ui->UpgradeMenuButton && ui->powerUpWindow)
-        ui->UpgradeMenuButton->clicked.Add(ui->powerUpWindow, [window = ui->powerUpWindow] { window->PlayIntro(); });
+    if (ui->UpgradeMenuButton && ui->powUpUpgradeWindow)
+        ui->UpgradeMenuButton->clicked.Add(ui->powUpUpgradeWindow,
+                                           [window = ui->powUpUpgradeWindow] { window->PlayIntro(); });
 }
 
 // --- Game mode

@@ -74,6 +74,9 @@ struct LobbyLinks {
     std::function<void()> openLobbyBus;
     // The skins screen saved a shark with this colour swap.
     std::function<void(Handler<const std::shared_ptr<Material>&>)> subscribeSharkSkinSelected;
+    // The skins screen saved its selection; both skins are stored by then, while the shark's message above comes
+    // before the boat is.
+    std::function<void(Action)> subscribeSkinsSelected;
     std::function<void()> publishActivateBoost;
     std::function<void(const std::string&)> showMessage;
 

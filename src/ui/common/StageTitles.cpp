@@ -30,10 +30,6 @@ std::string StageSubtitle(StageType stage) {
         return Stages::Txt_SeaOfJapan_Night_Subtitle();
     case StageType::CorvaleHard:
         return Stages::Txt_Island_Night_Subtitle();
-    case StageType::Corvale_Alt:
-        return Stages::Txt_Corvale_Alt_Subtitle();
-    case StageType::Corvale_Onboarding:
-        return Stages::Txt_Corvale_Onboarding_Subtitle();
     default:
         return MordaxModeHUD::Txt_StartWindowIsland();
     }

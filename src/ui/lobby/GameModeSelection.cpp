@@ -2,6 +2,7 @@
 
 #include "core/io/Log.h"
 #include "core/settings/Prefs.h"
+#include "meta/progress/PlayerLoadout.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/MeshRenderer.h"
@@ -49,6 +50,16 @@ void GameModeSelection::SetGameMode(GameMode newMode) {
     SetLobbySkin();
 }
 
+void GameModeSelection::WearLoadoutColour() {
+    if (!loadout || loadout->colorSwap.empty() || !sharkGO)
+        return;
+    // The loadout keeps the chosen colour's palette, which the model's first renderer wears alone.
+    if (auto* renderer = sharkGO->FindInChildren<MeshRenderer>(Inactive::Include)) {
+        auto& palette = renderer->OwnMaterial().palette;
+        std::copy_n(loadout->colorSwap.begin(), std::min(palette.size(), loadout->colorSwap.size()), palette.begin());
+    }
+}
+
 void GameModeSelection::OnSharkSkinSelected(const std::shared_ptr<Material>& material) {
     lastSharkMat = material;
     SetLobbySkin();
@@ -71,6 +82,7 @@ void GameModeSelection::SavePlayerSkins() {
 void GameModeSelection::SetLobbySkin() {
     Log::Message("SET LOBBY SKIN!!!!!!!!!!!!!!!!");
     DestroySkinsInLobby();
+    sharkGO = {}; // Gone with the rest, though it reads as there until the step ends.
     SavePlayerSkins();
 
     const bool showsShark = mode != GameMode::BoatOnly;
@@ -88,6 +100,8 @@ void GameModeSelection::SetLobbySkin() {
     if (showsBoat)
         if (const Template* boat = BoatTemplate(BoatSkinNamed(boatSkin)))
             Place(*boat, sideBySide ? dualBoat : singleBoat, boatScale, boatLayer);
+    // At every rebuild, not only a change of mode: a boat saved alone must not take the colour off the shark.
+    WearLoadoutColour();
 }
 
 void GameModeSelection::DestroySkinsInLobby() {

@@ -14,6 +14,7 @@
 
 class GameModeSelectionView;
 struct Material;
+struct PlayerLoadout;
 
 // The lobby's choice of game mode, kept in the stored "SelectedGameMode", and the models that stand on the water for
 // it: the chosen shark, the chosen boat, or both side by side.
@@ -31,6 +32,9 @@ public:
     // Models sit on their own render layers, so that the lobby's lights and cameras can pick them out.
     int boatLayer = 18;
     int sharkLayer = 19;
+    // The game's loadout. The shark wears its colour at every rebuild, as after coming back from a run, before the
+    // skins screen has said anything.
+    std::shared_ptr<const PlayerLoadout> loadout;
 
     // Raised at every change, first at the start with the stored mode. The view hears it first; the lobby adds its
     // handler when it wakes, after this component has.
@@ -69,6 +73,7 @@ private:
     SceneObject& Place(const Template& model, const Handle<SceneObject>& stand, Vec3 scale, int layer);
     const Template* SharkTemplate(SharkSkinType skin) const;
     const Template* BoatTemplate(BoatSkinType skin) const;
+    void WearLoadoutColour();
 
     std::vector<Handle<SceneObject>> skinsInLobby;
     Handle<SceneObject> sharkGO;

@@ -16,7 +16,6 @@ class ViewTransitionEvents;
 class LobbyView : public Component {
 public:
     Handle<Button> playButton, hostButton, joinButton;
-    // The screens behind these come later; until then the recipe leaves them out.
     Handle<Button> SkinMenuButton, UpgradeMenuButton, SettingsButton;
     Handle<TextField> inputField; // The player's nickname.
     Handle<TextWidget> modeTxt;
@@ -25,8 +24,8 @@ public:
     Handle<JoinRoomView> joinRoomWindow;
     Handle<HostRoomView> hostRoomWindow;
     Handle<SceneObject> LobbyCanvas;
-    Handle<ViewTransitionEvents> powerUpWindow;        // Opened by UpgradeMenuButton.
-    Handle<ReactiveOnboardingView> reactiveOnboarding; // The tip that follows the walkthrough.
+    Handle<ViewTransitionEvents> powUpUpgradeWindow;       // Opened by UpgradeMenuButton.
+    Handle<ReactiveOnboardingView> reactiveOnboardingView; // The tip that follows the walkthrough.
 
     void ShowLoadingScreen();
     void HideLoadingScreen();

@@ -168,8 +168,6 @@ std::string StageSelectView::GetLocalizedStageTitleForRequired(StageType stage) 
         return Txt_InSeaOfJapan_Night();
     case StageType::CorvaleHard:
         return Txt_InCorvale_Night();
-    case StageType::Corvale_Alt:
-        return Txt_InCorvale_Alt();
     default:
         return Txt_InCorvale();
     }

@@ -1,5 +1,6 @@
 #include "ui/lobby/GameModeSelection.h"
 #include "core/settings/Prefs.h"
+#include "meta/progress/PlayerLoadout.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -12,9 +13,10 @@ Template Model(std::string name) {
 // The choice with two sharks and two boats to show, and its four stands.
 class GameModeSelectionTest : public EngineTest {
 protected:
-    GameModeSelection& Build() {
-        SceneObject& root = Spawn("lobby", [](SceneObject& lobby) {
+    GameModeSelection& Build(std::shared_ptr<const PlayerLoadout> loadout = {}) {
+        SceneObject& root = Spawn("lobby", [&](SceneObject& lobby) {
             lobby.AddWith<GameModeSelection>([&](GameModeSelection& choice) {
+                choice.loadout = loadout;
                 choice.lobbySharkSkins = {{SharkSkinType::Mordax, Model("MordaxShark")},
                                           {SharkSkinType::Tiger, Model("TigerShark")}};
                 choice.lobbyBoatSkins = {{BoatSkinType::RedFishingBoat, Model("RedBoat")},
@@ -97,6 +99,25 @@ TEST_F(GameModeSelectionTest, ASelectedColourStaysOnEveryLaterShark) {
     choice.SetGameMode(GameMode::BoatOnly);
     choice.SetGameMode(GameMode::Classic);
     EXPECT_EQ(choice.SharkModel()->FindInChildren<MeshRenderer>()->material, swap);
+}
+
+// Back from a run the lobby is built anew and nothing has been chosen in it yet: the shark wears the loadout's colour
+// from its first showing, and the boat keeps its own look.
+TEST_F(GameModeSelectionTest, TheSharkWearsTheLoadoutsColourWheneverTheModeIsSet) {
+    const Color crimson{0.8f, 0.1f, 0.1f, 1};
+    auto loadout = std::make_shared<PlayerLoadout>();
+    loadout->colorSwap = {crimson, crimson};
+    GameModeSelection& choice = Build(loadout);
+    auto wears = [](SceneObject& model) { return model.FindInChildren<MeshRenderer>()->material; };
+    ASSERT_TRUE(wears(*choice.SharkModel()));
+    EXPECT_EQ(wears(*choice.SharkModel())->palette.at(1), crimson);
+
+    choice.SetGameMode(GameMode::BoatOnly);
+    EXPECT_FALSE(choice.SharkModel()) << "no shark stands to wear it";
+    EXPECT_FALSE(wears(*choice.SkinsInLobby().at(0)));
+    choice.SetGameMode(GameMode::Classic);
+    ASSERT_TRUE(wears(*choice.SharkModel()));
+    EXPECT_EQ(wears(*choice.SharkModel())->palette.at(0), crimson);
 }
 
 } // namespace
