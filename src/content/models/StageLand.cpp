@@ -313,9 +313,11 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
             continue;
         MeshFaces::FlatNormals(*mesh, 0);
         mesh->FitBounds();
-        // Grown a prop at a time, so up to half of what they hold is spare; a stage is kept while it is played.
+        // Grown a prop at a time, so up to half of what they hold is spare; a stage is kept while it is played, and
+        // once drawn its land lives in the renderer's copy alone.
         mesh->vertices.shrink_to_fit();
         mesh->indices.shrink_to_fit();
+        mesh->isReleasedOnUpload = true;
         land.pieces.push_back(mesh);
     }
     land.ground.corners.shrink_to_fit();

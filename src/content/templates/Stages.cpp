@@ -175,7 +175,9 @@ Template Stages::Of(StageType stage) {
     // Only the newest is kept: a stage's land and its prototype take tens of megabytes, and a player who leafs through
     // the picker would otherwise keep every stage that it showed.
     static Resettable<std::optional<std::pair<StageType, Template>>> made;
-    if (!*made || (*made)->first != stage)
+    if (!*made || (*made)->first != stage) {
+        made->reset(); // Before the next is made, so that the two are not held at once.
         made->emplace(stage, MakeStage(stage));
+    }
     return (*made)->second;
 }
