@@ -313,8 +313,14 @@ StageLand MakeStageLand(const StageLook& look, const StageShape& shape, std::spa
             continue;
         MeshFaces::FlatNormals(*mesh, 0);
         mesh->FitBounds();
+        // Grown a prop at a time, so up to half of what they hold is spare; a stage is kept while it is played, and
+        // once drawn its land lives in the renderer's copy alone.
+        mesh->vertices.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        mesh->isReleasedOnUpload = true;
         land.pieces.push_back(mesh);
     }
+    land.ground.corners.shrink_to_fit();
     land.shoreWalls.AddWall(Level(shape.coast), wallBottom, wallTop);
     for (const auto& island : shape.islands)
         land.shoreWalls.AddWall(Level(island), wallBottom, wallTop);

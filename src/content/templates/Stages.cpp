@@ -16,7 +16,8 @@
 #include "platform/render/Water.h"
 
 #include <cmath>
-#include <map>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -150,7 +151,9 @@ Template MakeStage(StageType stage) {
                     water.AddFloor(made->land.extent.center.WithY(0), made->land.extent.Size());
                     navigation.areas.push_back({.triangles = std::move(water)});
                     // The walls as well, so that the beaches behind them are cut off from the water.
-                    navigation.obstacles = made->land.ground;
+                    navigation.obstacles.corners.reserve(made->land.ground.corners.size() +
+                                                         made->land.shoreWalls.corners.size());
+                    navigation.obstacles.Add(made->land.ground);
                     navigation.obstacles.Add(made->land.shoreWalls);
                 });
 
@@ -169,10 +172,12 @@ std::string Stages::SceneName(StageType stage) {
 Template Stages::Of(StageType stage) {
     if (stage == StageType::None)
         throw std::out_of_range("None is no stage");
-    static Resettable<std::map<StageType, Template>> made;
-    if (const auto found = made->find(stage); found != made->end())
-        return found->second;
-    Template built = MakeStage(stage);
-    made->emplace(stage, built);
-    return built;
+    // Only the newest is kept: a stage's land and its prototype take tens of megabytes, and a player who leafs through
+    // the picker would otherwise keep every stage that it showed.
+    static Resettable<std::optional<std::pair<StageType, Template>>> made;
+    if (!*made || (*made)->first != stage) {
+        made->reset(); // Before the next is made, so that the two are not held at once.
+        made->emplace(stage, MakeStage(stage));
+    }
+    return (*made)->second;
 }

@@ -64,8 +64,13 @@ BakedNavigation::~BakedNavigation() {
 }
 
 BakedNavigation& BakedNavigation::Of(NavigationMesh& source) {
-    if (!source.baked)
+    if (!source.baked) {
         source.baked = std::make_unique<BakedNavigation>(source);
+        // Nothing reads them again, and a stage's obstacles run to tens of megabytes.
+        source.obstacles = {};
+        for (NavigationArea& area : source.areas)
+            area.triangles = {};
+    }
     return *source.baked;
 }
 

@@ -14,8 +14,8 @@ struct NavigationArea {
 };
 
 // Where agents can go: the areas, less the obstacles, less whatever is then cut off from the largest piece.
-// It is level, at the height of its lowest area, and given in world space. It is baked when it is first asked about;
-// the one that was enabled last is the one that answers.
+// It is level, at the height of its lowest area, and given in world space. It is baked when it is first asked about,
+// and its areas' triangles and its obstacles are then let go; the one that was enabled last is the one that answers.
 class NavigationMesh final : public Component {
 public:
     std::vector<NavigationArea> areas;

@@ -97,6 +97,13 @@ const GpuStore::GpuMesh& GpuStore::MeshOf(const Mesh& mesh) {
     glVertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(MeshVertex, glow)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    if (mesh.isReleasedOnUpload) {
+        // Every mesh is made as a changeable one and only handed here as read-only.
+        auto& released = const_cast<Mesh&>(mesh);
+        released.releasedTriangles = released.TriangleCount();
+        released.vertices = {};
+        released.indices = {};
+    }
     return gpu;
 }
 

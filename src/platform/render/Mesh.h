@@ -29,9 +29,19 @@ public:
     std::vector<uint32_t> indices;
     Bounds bounds; // Decides whether the mesh is in view.
     MeshJoints joints;
+    // Lets the renderer drop the triangles from main memory once it holds its own copy, which is then the only one:
+    // for large meshes that nothing else reads, such as a stage's land. The bounds and the count of triangles stay,
+    // but a released mesh can no longer be appended to another.
+    bool isReleasedOnUpload = false;
 
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int TriangleCount() const {
+        return releasedTriangles > 0 ? releasedTriangles : static_cast<int>(indices.size() / 3);
+    }
     void FitBounds();
     // Leaves the bounds alone.
     void Append(const Mesh& other, const Placement& placement);
+
+private:
+    friend class GpuStore;
+    int releasedTriangles = 0;
 };

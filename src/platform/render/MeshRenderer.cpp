@@ -30,7 +30,7 @@ BoundingSphere MeshRenderer::WorldSphere() const {
 }
 
 void MeshRenderer::Submit(Shot& shot) {
-    if (mesh && !mesh->indices.empty())
+    if (mesh && mesh->TriangleCount() > 0)
         shot.Add(*this);
 }
 

@@ -109,7 +109,7 @@ struct Renderer::State {
         const float largestScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         model.root->VisitTree(Inactive::Skip, [&](SceneObject& object) {
             for (MeshRenderer* renderer : object.FindAll<MeshRenderer>())
-                if (renderer->IsRunning() && renderer->mesh && !renderer->mesh->indices.empty()) {
+                if (renderer->IsRunning() && renderer->mesh && renderer->mesh->TriangleCount() > 0) {
                     renderers.push_back(renderer);
                     const BoundingSphere sphere = renderer->WorldSphere();
                     const float depth = model.worldToScreen.ToOuter(sphere.center).z;

@@ -23,6 +23,13 @@ std::optional<Vec2> Canvas::WorldToScreen(Vec3 point) const {
     return Vec2{screen.x, screen.y};
 }
 
+bool Canvas::MaySee(const BoundingSphere& sphere) const {
+    if (space == CanvasSpace::Overlay)
+        return true;
+    const Camera* viewer = ViewingCamera();
+    return !viewer || viewer->View().Sees(sphere);
+}
+
 std::optional<Vec3> Canvas::ScreenToWorld(Vec2 screenPoint, const Placement& plane) const {
     if (space == CanvasSpace::Overlay)
         return Vec3{screenPoint.x, screenPoint.y, 0};

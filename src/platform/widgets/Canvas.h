@@ -39,6 +39,8 @@ public:
     static float ScreenScale();
 
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
+    // Whether the sphere may be in the viewing camera's sight; always for an overlay, or with no camera to ask.
+    bool MaySee(const BoundingSphere& sphere) const;
     // Where the line of sight through a screen point meets the plane of a widget.
     std::optional<Vec3> ScreenToWorld(Vec2 screenPoint, const Placement& plane) const;
 

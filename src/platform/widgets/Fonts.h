@@ -34,6 +34,8 @@ public:
 
     // `outline` is the width of the dark edge in pixels; with 0 this is the letter itself.
     const GlyphImage& Image(char32_t character, int pixelSize, float outline);
+    // Of the atlas, each a 1024-pixel square texture, which is kept to the end of the game.
+    size_t PageCount() const { return pages.size(); }
 
 private:
     struct Library;

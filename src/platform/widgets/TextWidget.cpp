@@ -54,6 +54,11 @@ void TextWidget::Paint(WidgetPainter& painter) {
     auto& shown = const_cast<TextBlock&>(Block());
     if (shown.lines.empty() || shown.size <= 0)
         return;
+    // A name tag out of sight may stand beside the eye, where it measures hundreds of pixels a unit: drawing its
+    // glyphs at that size would fill the atlas with pictures that nobody sees. An em all round covers the outline and
+    // what overflows.
+    if (!painter.MaySee(Rectangle().Area().Grown(shown.size)))
+        return;
     const int pixelSize = AtlasSize(shown.size * painter.PixelsPerUnit());
     const TextBlock::Looks looks{.pixelSize = pixelSize,
                                  .area = Rectangle().Area(),

@@ -27,6 +27,16 @@ float WidgetPainter::PixelsPerUnit() const {
     return from && to ? Distance(*from, *to) : 1;
 }
 
+bool WidgetPainter::MaySee(Rect area) const {
+    if (canvas.space == CanvasSpace::Overlay)
+        return true;
+    const Vec3 center = placement.ToOuter(Vec3{area.Center().x, area.Center().y, 0});
+    float radius = 0;
+    for (const Vec2 corner : {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}})
+        radius = std::max(radius, Distance(center, placement.ToOuter(Vec3{corner.x, corner.y, 0})));
+    return canvas.MaySee({center, radius});
+}
+
 void WidgetPainter::Quad(const Texture* texture, Rect area, Rect uv, Color top, Color bottom) {
     const Pixel upper = Tinted(top), lower = Tinted(bottom);
     list.AddQuad(Style(texture), {{

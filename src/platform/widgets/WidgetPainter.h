@@ -17,6 +17,8 @@ public:
     float Alpha() const { return alpha; }
     // How many pixels of the screen a layout unit of the widget covers, about.
     float PixelsPerUnit() const;
+    // False only when no part of the area, in the widget's space, can be in sight of the canvas's camera.
+    bool MaySee(Rect area) const;
 
     // A rectangle of the widget's space, coloured from the top edge to the bottom.
     void Quad(const Texture* texture, Rect area, Rect uv, Color top, Color bottom);

@@ -72,6 +72,19 @@ TEST_F(Renderer_, WhatTheCameraCannotSeeCostsNoTriangles) {
     }
 }
 
+TEST_F(Renderer_, AMeshReleasedOnUploadLivesOnInTheRenderersCopy) {
+    const Camera& camera = AddCamera();
+    SceneObject& box = AddBox({0, 0, 60}, {4, 4, 4}, red, Unlit());
+    Mesh& mesh = *box.Get<MeshRenderer>().mesh;
+    mesh.isReleasedOnUpload = true;
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto picture = renderer->Capture();
+        EXPECT_TRUE(IsNear(At(*picture, camera.WorldToScreen({0, 0, 60})), red)) << "frame " << frame;
+        EXPECT_TRUE(mesh.vertices.empty() && mesh.indices.empty()) << "frame " << frame;
+        EXPECT_EQ(renderer->LastFrame().triangles, 12) << "frame " << frame;
+    }
+}
+
 // A looks-only animator moves only while its mesh was in the last frame drawn.
 TEST_F(Renderer_, AnAnimatorThatPausesUnseenMovesOnlyWhileItsMeshIsInView) {
     AddCamera();

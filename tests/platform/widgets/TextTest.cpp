@@ -1,5 +1,7 @@
 #include "WidgetTest.h"
 
+#include "platform/render/Camera.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/TextWidget.h"
 
@@ -108,6 +110,36 @@ TEST_F(Text, ShowsMarkupAndBadBytesAsTheyAre) {
     canvas->Draw(list, {});
     // Eleven characters and a stand-in for the bad byte, each one quad.
     EXPECT_EQ(list.Indices().size(), 12 * 6);
+}
+
+// A name tag that stands beside the eye, out of sight, measures hundreds of pixels a unit there: its glyphs at that
+// size would fill the atlas with pictures that nobody sees.
+TEST_F(Text, ANameTagOutOfSightDrawsNoGlyphs) {
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.tag = Camera::mainTag;
+    eye.Add<Camera>();
+    Canvas& tag = SceneObject::Create("nameTag").AddWith<Canvas>([](Canvas& added) {
+        added.space = CanvasSpace::World;
+        added.worldStage = DrawStage::AboveWorld;
+    });
+    tag.Object().SetLocalScale(0.02f);
+    tag.Rectangle().SetSizeDelta({300, 80});
+    AddRect(tag.Object(), "name", {300, 80}).Object().AddWith<TextWidget>([](TextWidget& shown) {
+        shown.text = "Skipper";
+        shown.size = 60;
+        shown.outline = 0.1f;
+    });
+    const auto DrawnAt = [&](Vec3 position) {
+        tag.Object().SetPosition(position);
+        Step();
+        DrawList list;
+        tag.Draw(list, {});
+        return list.Indices().size();
+    };
+    EXPECT_EQ(DrawnAt({12, 0, 0.5f}), 0) << "beside the eye";
+    EXPECT_EQ(Engine::Get<Fonts>().PageCount(), 0);
+    EXPECT_GT(DrawnAt({0, 0, 20}), 0) << "ahead of it";
+    EXPECT_EQ(Engine::Get<Fonts>().PageCount(), 1);
 }
 
 } // namespace
