@@ -190,7 +190,8 @@ out vec4 fragColor;
 void main() {
     vec2 p = vWorld.xz;
     float t = uTime;
-    float distanceToEye = distance(vWorld, uEye);
+    vec3 toEye = uEye - vWorld;
+    float distanceToEye = length(toEye);
 
     // Two layers of the same pattern drift across each other at an angle, so that it never looks tiled.
     vec2 uvA = p / uPatternSize + vec2(0.011, 0.006) * t;
@@ -220,8 +221,12 @@ void main() {
 
     // Glints of the sun on ripples that tilt toward it.
     vec3 normal = normalize(vec3(a.g + b.g - 1.0, 1.6 / max(uChoppiness, 0.05), a.a + b.a - 1.0));
-    vec3 halfway = normalize(normalize(uEye - vWorld) - uSunDirection);
-    float glint = pow(max(dot(normal, halfway), 0.0), 400.0);
+    vec3 halfway = normalize(toEye / distanceToEye - uSunDirection);
+    // The 400th power, by squaring: a software renderer's pow is a logarithm and an exponential for every pixel.
+    float facing = max(dot(normal, halfway), 0.0);
+    float f2 = facing * facing, f4 = f2 * f2, f8 = f4 * f4, f16 = f8 * f8;
+    float f32 = f16 * f16, f64 = f32 * f32, f128 = f64 * f64, f256 = f128 * f128;
+    float glint = f256 * f128 * f16;
     color += (uSunColor + uSkyColor * 0.5) * glint * 1.4;
     // Sparkles: a speck in a few of the cells of a fine grid, each twinkling at its own pace.
     vec2 drift = p / 3.5 + vec2(0.011, 0.006) * t * uPatternSize / 3.5;
