@@ -9,7 +9,8 @@
 class LobbyFramePace final : public Component {
 public:
     static constexpr float idleAfterSeconds = 2;
-    static constexpr int idleFramesPerSecond = 30;
+    // Drawn in software, a frame of the lobby costs some 50 to 60 ms of processor over all threads, mostly its sea.
+    static constexpr int idleFramesPerSecond = 15;
 
     void OnEnable() override;
     void OnDisable() override;
