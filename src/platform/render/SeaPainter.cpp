@@ -65,7 +65,8 @@ void SeaPainter::Draw(Water& water, const CameraView& view, const LightSettings&
         stats.drawCalls += 1;
     }
 
-    const WaterProgram& p = programs.water;
+    const Water::ShoreMap& shores = water.Shores();
+    const WaterProgram& p = shores.texture ? programs.water : programs.openWater;
     glUseProgram(p.program);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(Projection::View(view)));
     glUniform4f(p.plane, view.position.x, view.position.z, reach, height);
@@ -85,8 +86,6 @@ void SeaPainter::Draw(Water& water, const CameraView& view, const LightSettings&
     glUniform1f(p.farDistance, reach);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, store.TextureOf(ripples.get()));
-    const Water::ShoreMap& shores = water.Shores();
-    glUniform1i(p.hasShores, shores.texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, store.TextureOf(shores.texture.get()));
     glActiveTexture(GL_TEXTURE0);
