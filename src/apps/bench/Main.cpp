@@ -5,6 +5,7 @@
 #include "content/scenes/GameStart.h"
 #include "content/templates/StageLayouts.h"
 #include "core/settings/Prefs.h"
+#include "flow/lobby/LobbyFramePace.h"
 #include "match/GameDataEventListener.h"
 #include "match/GameLogic.h"
 #include "meta/progress/Progress.h"
@@ -40,12 +41,22 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start, int count) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
+}
+
+// The processor time that the whole process has used, all of its threads (the software renderer's too) together.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // One "name figure unit" line, the figure to three decimals at most.
@@ -63,6 +74,7 @@ void MeasureFrames(const std::string& group, int most, StepPlaying stepPlaying, 
     renderer.Finish();
     std::vector<double> times;
     const Clock::time_point drawing = Clock::now();
+    const double processorAtStart = ProcessorSeconds();
     while (static_cast<int>(times.size()) < most && going()) {
         const Clock::time_point start = Clock::now();
         stepPlaying();
@@ -73,12 +85,14 @@ void MeasureFrames(const std::string& group, int most, StepPlaying stepPlaying, 
     if (times.empty())
         throw std::runtime_error("the " + group + " ended before it could be drawn");
     const double frameMs = MillisecondsSince(drawing, static_cast<int>(times.size()));
+    const double processorMs = 1000 * (ProcessorSeconds() - processorAtStart) / double(times.size());
     const auto onTime = std::ranges::count_if(times, [](double ms) { return ms < 1000.0 / 60; });
     std::ranges::sort(times);
     const size_t p99 = std::min(times.size() - 1, static_cast<size_t>(std::ceil(0.99 * double(times.size()))) - 1);
     Print((group + "_fps").c_str(), 1000 / frameMs, "frames/s");
     Print((group + "_frame_p99").c_str(), times[p99], "ms");
     Print((group + "_frames_under_16ms").c_str(), 100.0 * double(onTime) / double(times.size()), "%");
+    Print((group + "_frame_cpu").c_str(), processorMs, "ms of processor");
 }
 
 // The most that the process has had resident at once, from the kernel's own count.
@@ -126,12 +140,14 @@ void MeasureMenu() {
     renderer.Finish();
     constexpr int frames = 60;
     const Clock::time_point drawing = Clock::now();
+    const double processorAtStart = ProcessorSeconds();
     for (int i = 0; i < frames; ++i) {
         engine.Step();
         renderer.DrawFrame();
         renderer.Finish();
     }
     Print("menu_frame", MillisecondsSince(drawing, frames), "ms");
+    Print("menu_frame_cpu", 1000 * (ProcessorSeconds() - processorAtStart) / frames, "ms of processor");
     Print("menu_triangles", renderer.LastFrame().triangles, "triangles");
 }
 
@@ -149,7 +165,9 @@ void MeasureLaunch() {
         Engine::Get<StoredSettings>().Flush();
     }
     const auto CoreShare = [](const GameLaunch& game) {
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // What the lobby starts on the way in has settled.
+        // What the lobby starts on the way in has settled, and the player has left it alone for long enough that it
+        // draws at its idle pace.
+        std::this_thread::sleep_for(std::chrono::duration<double>(LobbyFramePace::idleAfterSeconds + 1));
         const double used = game.ProcessorSeconds();
         const Clock::time_point start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(3));

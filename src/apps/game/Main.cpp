@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputPump.h"
 #include "platform/render/Display.h"
+#include "platform/render/FramePace.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -34,8 +35,8 @@ struct LobbyReport {
     }
 };
 
-// Steps the game as often as real time asks, and draws after the last step that was due. A slow machine thus draws
-// fewer frames and plays the same game.
+// Steps the game as often as real time asks, and draws after the last step that was due, at most at the pace that the
+// game has asked for. A slow machine thus draws fewer frames and plays the same game.
 void Play(Engine& engine, LobbyReport& report) {
     auto& display = Engine::Get<Display>();
     auto& pump = Engine::Get<InputPump>();
@@ -45,6 +46,7 @@ void Play(Engine& engine, LobbyReport& report) {
     constexpr std::chrono::duration<double> longestCatchUp{0.25};
     std::chrono::duration<double> owed{0};
     Clock::time_point last = Clock::now();
+    int64_t stepOfLastFrame = -1;
     while (!Engine::IsQuitting()) {
         pump.Pump();
         const Clock::time_point now = Clock::now();
@@ -59,12 +61,17 @@ void Play(Engine& engine, LobbyReport& report) {
             isDue = true;
         }
 
-        if (isDue && !display.IsMinimized()) {
+        const bool isFrameDue = stepOfLastFrame < 0 || Time::StepCount() - stepOfLastFrame >=
+                                                           FramePace::StepsPerFrame(Time::TargetFrameRate());
+        const bool draws = isDue && isFrameDue && !display.IsMinimized();
+        if (draws) {
             renderer.DrawFrame();
             display.Present();
             report.AfterFrame(display);
+            stepOfLastFrame = Time::StepCount();
         }
-        if (!display.HasVsync() || display.IsMinimized() || !isDue)
+        // A frame shown in step with the monitor has waited already; anything else waits for the next step here.
+        if (!draws || !display.HasVsync())
             std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(step - owed));
     }
 }

@@ -31,6 +31,7 @@
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
 #include "flow/lobby/LobbyEvents.h"
+#include "flow/lobby/LobbyFramePace.h"
 #include "flow/services/GameServices.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/animation/Animator.h"
@@ -141,6 +142,7 @@ void BuildMenuScene(Scene& scene) {
     SceneObject& lobbyObject = scene.Add("Lobby");
     auto& lobby = lobbyObject.Add<Lobby>();
     auto& view = lobbyObject.Add<LobbyView>();
+    lobbyObject.Add<LobbyFramePace>();
 
     AddSeaView(scene);
     AddLobbyModels(selection);

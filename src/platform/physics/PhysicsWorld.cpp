@@ -35,14 +35,21 @@ struct Deepest final : btCollisionWorld::ContactResultCallback {
     std::optional<PhysicsWorld::Touch> touch;
 };
 
+// The library's own search for pairs is never run: contacts come from the colliders that moved. Left to itself, the
+// tree would still look for the new pairs of every box that it moves or adds, only to hand them to the null cache.
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase(btOverlappingPairCache& pairs) {
+    auto broadphase = std::make_unique<btDbvtBroadphase>(&pairs);
+    broadphase->m_deferedcollide = true;
+    return broadphase;
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      // The library's own search for pairs is never run: contacts come from the colliders that moved.
       pairs(std::make_unique<btNullPairCache>()),
-      broadphase(std::make_unique<btDbvtBroadphase>(pairs.get())),
+      broadphase(MakeBroadphase(*pairs)),
       library(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get())) {
     // Bodies move first, so that their contacts are found in the same step.
     Engine::Get<Roster<RigidBody, Phase::Physics>>();

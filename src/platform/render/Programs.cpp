@@ -1,5 +1,7 @@
 #include "platform/render/Programs.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // Shared by everything lit: the ambient of the sky, the horizon and the ground, plus the sun.
@@ -180,7 +182,6 @@ uniform vec3 uEye;
 uniform float uTime;
 uniform vec3 uShallowColor, uDeepColor, uFoamColor;
 uniform float uShallowsWidth, uPatternSize, uChoppiness;
-uniform int uHasShores;
 uniform vec3 uShoreArea; // Corner x and z, side.
 uniform vec3 uSunColor, uSunDirection, uSkyColor;
 uniform float uFogDensity, uFarDistance;
@@ -190,7 +191,8 @@ out vec4 fragColor;
 void main() {
     vec2 p = vWorld.xz;
     float t = uTime;
-    float distanceToEye = distance(vWorld, uEye);
+    vec3 toEye = uEye - vWorld;
+    float distanceToEye = length(toEye);
 
     // Two layers of the same pattern drift across each other at an angle, so that it never looks tiled.
     vec2 uvA = p / uPatternSize + vec2(0.011, 0.006) * t;
@@ -200,10 +202,10 @@ void main() {
 
     // 0 at a shore, 1 from the width of the shallows on.
     float shore = 1.0;
-    if (uHasShores == 1) {
-        float stored = texture(uShores, (p - uShoreArea.xy) / uShoreArea.z).r;
-        shore = stored * stored;
-    }
+#if HAS_SHORES
+    float stored = texture(uShores, (p - uShoreArea.xy) / uShoreArea.z).r;
+    shore = stored * stored;
+#endif
     float deep = smoothstep(0.0, 1.0, shore);
     vec3 color = mix(uShallowColor, uDeepColor, deep);
 
@@ -220,8 +222,12 @@ void main() {
 
     // Glints of the sun on ripples that tilt toward it.
     vec3 normal = normalize(vec3(a.g + b.g - 1.0, 1.6 / max(uChoppiness, 0.05), a.a + b.a - 1.0));
-    vec3 halfway = normalize(normalize(uEye - vWorld) - uSunDirection);
-    float glint = pow(max(dot(normal, halfway), 0.0), 400.0);
+    vec3 halfway = normalize(toEye / distanceToEye - uSunDirection);
+    // The 400th power, by squaring: a software renderer's pow is a logarithm and an exponential for every pixel.
+    float facing = max(dot(normal, halfway), 0.0);
+    float f2 = facing * facing, f4 = f2 * f2, f8 = f4 * f4, f16 = f8 * f8;
+    float f32 = f16 * f16, f64 = f32 * f32, f128 = f64 * f64, f256 = f128 * f128;
+    float glint = f256 * f128 * f16;
     color += (uSunColor + uSkyColor * 0.5) * glint * 1.4;
     // Sparkles: a speck in a few of the cells of a fine grid, each twinkling at its own pace.
     vec2 drift = p / 3.5 + vec2(0.011, 0.006) * t * uPatternSize / 3.5;
@@ -235,13 +241,15 @@ void main() {
     float sunlight = clamp(dot(uSunColor, vec3(0.3, 0.59, 0.11)) * 2.2, 0.0, 1.0);
     color += vec3(0.8) * sparkle * uChoppiness * sunlight;
 
-    // Foam: a band along every shore that breathes, and lines that run in toward it.
+#if HAS_SHORES
+    // Foam: a band along every shore that breathes, and lines that run in toward it. Far from any shore it is none.
     float edge = 0.10 + 0.05 * ripple + 0.025 * sin(t * 1.3 + (p.x + p.y) * 0.05);
     float foam = 1.0 - smoothstep(edge - 0.025, edge, shore);
     float front = fract(sqrt(shore) * 3.0 + t * 0.22 + 0.1 * a.r);
     float lines = smoothstep(0.0, 0.06, front) * (1.0 - smoothstep(0.06, 0.2, front));
     foam = max(foam, lines * (1.0 - smoothstep(0.15, 0.45, shore)) * smoothstep(0.35, 0.6, a.r + b.b * 0.4) * 0.8);
     color = mix(color, uFoamColor, clamp(foam, 0.0, 1.0));
+#endif
 
     // Fog, and a horizon that meets the sky's colour where the sea ends.
     float fog = uFogDensity > 0.0 ? 1.0 - exp(-uFogDensity * distanceToEye) : 0.0;
@@ -257,6 +265,36 @@ GLint At(GLuint program, const char* name) {
 void BindSampler(GLuint program, const char* name, GLint unit) {
     glUseProgram(program);
     glUniform1i(At(program, name), unit);
+}
+
+// A sea without shores leaves out their map and their foam, which would come to nothing on every pixel.
+WaterProgram MakeWater(bool hasShores) {
+    WaterProgram p;
+    {
+        p.program = Gl::Program(hasShores ? "water" : "open water", waterVertex,
+                                fmt::format("#define HAS_SHORES {}\n{}", hasShores ? 1 : 0, waterFragment));
+        const GLuint id = p.program;
+        p.viewProjection = At(id, "uViewProjection");
+        p.plane = At(id, "uPlane");
+        p.eye = At(id, "uEye");
+        p.time = At(id, "uTime");
+        p.shallowColor = At(id, "uShallowColor");
+        p.deepColor = At(id, "uDeepColor");
+        p.foamColor = At(id, "uFoamColor");
+        p.shallowsWidth = At(id, "uShallowsWidth");
+        p.patternSize = At(id, "uPatternSize");
+        p.choppiness = At(id, "uChoppiness");
+        p.shoreArea = At(id, "uShoreArea");
+        p.sunColor = At(id, "uSunColor");
+        p.sunDirection = At(id, "uSunDirection");
+        p.skyColor = At(id, "uSkyColor");
+        p.fogDensity = At(id, "uFogDensity");
+        p.fogColor = At(id, "uFogColor");
+        p.farDistance = At(id, "uFarDistance");
+        BindSampler(id, "uRipples", 0);
+        BindSampler(id, "uShores", 1);
+    }
+    return p;
 }
 
 } // namespace
@@ -310,35 +348,12 @@ Programs::Programs() {
         p.horizonColor = At(p.program, "uHorizonColor");
         p.zenithColor = At(p.program, "uZenithColor");
     }
-    {
-        WaterProgram& p = water;
-        p.program = Gl::Program("water", waterVertex, waterFragment);
-        const GLuint id = p.program;
-        p.viewProjection = At(id, "uViewProjection");
-        p.plane = At(id, "uPlane");
-        p.eye = At(id, "uEye");
-        p.time = At(id, "uTime");
-        p.shallowColor = At(id, "uShallowColor");
-        p.deepColor = At(id, "uDeepColor");
-        p.foamColor = At(id, "uFoamColor");
-        p.shallowsWidth = At(id, "uShallowsWidth");
-        p.patternSize = At(id, "uPatternSize");
-        p.choppiness = At(id, "uChoppiness");
-        p.hasShores = At(id, "uHasShores");
-        p.shoreArea = At(id, "uShoreArea");
-        p.sunColor = At(id, "uSunColor");
-        p.sunDirection = At(id, "uSunDirection");
-        p.skyColor = At(id, "uSkyColor");
-        p.fogDensity = At(id, "uFogDensity");
-        p.fogColor = At(id, "uFogColor");
-        p.farDistance = At(id, "uFarDistance");
-        BindSampler(id, "uRipples", 0);
-        BindSampler(id, "uShores", 1);
-    }
+    water = MakeWater(true);
+    openWater = MakeWater(false);
     glUseProgram(0);
 }
 
 Programs::~Programs() {
-    for (const GLuint program : {mesh.program, flat.program, sky.program, water.program})
+    for (const GLuint program : {mesh.program, flat.program, sky.program, water.program, openWater.program})
         glDeleteProgram(program);
 }

@@ -23,7 +23,7 @@ struct SkyProgram {
 struct WaterProgram {
     GLuint program = 0;
     GLint viewProjection, plane, eye, time, shallowColor, deepColor, foamColor, shallowsWidth, patternSize, choppiness,
-        hasShores, shoreArea, sunColor, sunDirection, skyColor, fogDensity, fogColor, farDistance;
+        shoreArea, sunColor, sunDirection, skyColor, fogDensity, fogColor, farDistance;
     GLint ripples, shores;
 };
 
@@ -31,7 +31,7 @@ struct Programs {
     MeshProgram mesh;
     FlatProgram flat;
     SkyProgram sky;
-    WaterProgram water;
+    WaterProgram water, openWater; // With shores, and the open sea that has none.
 
     Programs();
     ~Programs();

@@ -3,6 +3,7 @@
 #include "platform/replication/EntityBehaviour.h"
 #include "platform/replication/Session.h"
 #include "platform/replication/Wire.h"
+#include "platform/scene/CrossCast.h"
 
 #include <deque>
 #include <map>
@@ -43,8 +44,9 @@ struct Session::Impl {
     }
     template <class Moment>
     void TellBehaviours(NetEntity& entity, Moment&& moment) {
-        for (EntityBehaviour* behaviour : entity.Object().FindAll<EntityBehaviour>())
-            Guarded(behaviour, [&] { moment(*behaviour); });
+        for (Component* component : entity.Object().FindAll<Component>())
+            if (EntityBehaviour* behaviour = CrossCast<EntityBehaviour>(component))
+                Guarded(behaviour, [&] { moment(*behaviour); });
     }
     void Attach(NetEntity& entity);
     void Ended(NetEntity& entity);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class Template;
@@ -130,7 +132,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 return match;
         return nullptr;
     }
@@ -154,7 +156,7 @@ public:
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 found.push_back(match);
         return found;
     }
@@ -188,6 +190,16 @@ public:
 
 private:
     friend class Scene;
+
+    // A final type is told by its exact type, which costs a comparison where a cast searches the hierarchy: the
+    // searches run for every widget and collider in every step.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::derived_from<T, Component>)
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
     friend class Template;
     friend class World;
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Guarded.h"
 #include "platform/input/Input.h"
+#include "platform/scene/CrossCast.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/Widgets.h"
 
@@ -14,7 +15,7 @@ template <class Kind>
 std::vector<Kind*> RunningOf(SceneObject& object) {
     std::vector<Kind*> found;
     for (Component* component : object.FindAll<Component>())
-        if (auto* handler = dynamic_cast<Kind*>(component); handler && component->IsRunning())
+        if (auto* handler = CrossCast<Kind>(component); handler && component->IsRunning())
             found.push_back(handler);
     return found;
 }

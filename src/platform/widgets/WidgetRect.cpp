@@ -1,5 +1,6 @@
 #include "platform/widgets/WidgetRect.h"
 
+#include "platform/scene/CrossCast.h"
 #include "platform/widgets/Canvas.h"
 
 namespace {
@@ -117,8 +118,8 @@ void WidgetRect::LayOut() {
     // lies below them in turn.
     layOutChildren();
     bool hasRules = false;
-    for (LayoutRule* rule : Object().FindAll<LayoutRule>())
-        if (const auto* component = dynamic_cast<Component*>(rule); component && component->IsRunning()) {
+    for (Component* component : Object().FindAll<Component>())
+        if (LayoutRule* rule = CrossCast<LayoutRule>(component); rule && component->IsRunning()) {
             rule->Arrange();
             hasRules = true;
         }
@@ -143,7 +144,11 @@ Rect WidgetRect::ParentArea() const {
 }
 
 Vec2 WidgetRect::AnchorSpan() const {
-    return ParentArea().Size() * (anchorMax - anchorMin);
+    // Anchors together span nothing whatever the parent's size, which would otherwise be worked out up the whole tree.
+    const Vec2 spread = anchorMax - anchorMin;
+    if (spread == Vec2{})
+        return {};
+    return ParentArea().Size() * spread;
 }
 
 Vec2 WidgetRect::AnchorPoint() const {

@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/scene/CrossCast.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/PointerRouter.h"
 
@@ -10,9 +11,8 @@ namespace {
 bool TakesPointer(const SceneObject& object, const WidgetRect& rect) {
     if (rect.blocksPointer)
         return true;
-    return std::ranges::any_of(object.FindAll<Component>(), [](const Component* component) {
-        return component->IsRunning() &&
-               (dynamic_cast<const PressHandler*>(component) || dynamic_cast<const DragHandler*>(component));
+    return std::ranges::any_of(object.FindAll<Component>(), [](Component* component) {
+        return component->IsRunning() && (CrossCast<PressHandler>(component) || CrossCast<DragHandler>(component));
     });
 }
 

@@ -216,6 +216,21 @@ TEST_F(Renderer_, TheSeaTakesItsColoursAsTheyAreWhenDrawn) {
     EXPECT_GT(stormy.r, stormy.b + 0.2f);
 }
 
+// The sky is left out only where the sea covers the whole picture: not above the horizon, nor past the sea's far edge.
+TEST_F(Renderer_, TheSkyIsDrawnWhereverItShowsAboveTheSea) {
+    SceneObject::Create("sea").Add<Water>();
+    Camera& camera = AddCameraAt({0, 100, 0}, 90, 60);
+    const struct {
+        float pitch; // Degrees down, with the picture's top edge 30 degrees above its middle.
+        bool showsSky;
+    } cases[]{{90, false}, {35, false}, {32, true}, {20, true}};
+    for (const auto& [pitch, showsSky] : cases) {
+        camera.Object().SetRotation(Quat::Euler(pitch, 0, 0));
+        renderer->DrawFrame();
+        EXPECT_EQ(renderer->LastFrame().drawCalls, showsSky ? 2 : 1) << pitch;
+    }
+}
+
 TEST_F(Renderer_, TheSeaHidesWhatIsBelowItUnlessTheMaterialShowsThrough) {
     const Camera& camera = AddCamera();
     SceneObject::Create("sea").Add<Water>();
