@@ -85,6 +85,13 @@ check() { # BEFORE AFTER STATE LABEL
                     fail("the login calendar paid twice on " after["DailyRewardCollectedStamp"])
                 print "paidOn\t" paid >> state
             }
+            # A quest that was claimed stays claimed until the quests of a new day are drawn.
+            if (after["DailyChallengeResetStamp"] == before["DailyChallengeResetStamp"])
+                for (i = 1; i <= 4; i++) {
+                    key = substr("Easy  MediumHard  Total ", 6 * i - 5, 6); gsub(/ /, "", key); key = key "DailyChallenge"
+                    if (before[key] ~ /"claimed":true/ && after[key] !~ /"claimed":true/)
+                        fail(key " was claimed and is not any more")
+                }
             # A chest is taken from the store as it pays, and never comes back.
             if (after["SunkenChest"] != "" && after["SunkenChest"] in opened)
                 fail("the chest of " after["SunkenChest"] " was opened already")
@@ -98,7 +105,8 @@ check() { # BEFORE AFTER STATE LABEL
 unchangedByStart() { # BEFORE AFTER LABEL
     awk -F '\t' -v label="$3" '
         BEGIN { split("Coins Experience TotalMatches FirstPlaceWins Inventory StageInventory PowerUpLevels " \
-                      "AvailableColorSwaps RewardsWeek DayToCollect SunkenChest", keys, " ") }
+                      "AvailableColorSwaps RewardsWeek DayToCollect SunkenChest EasyDailyChallenge MediumDailyChallenge " \
+                      "HardDailyChallenge TotalDailyChallenge", keys, " ") }
         part == "before" { before[$1] = $2; next }
         { after[$1] = $2 }
         END {
@@ -161,6 +169,6 @@ awk -F '\t' -v rounds="$rounds" -v finished="$finished" '
     part == "state" { if ($1 == "chest") chests++; else if ($1 == "paidOn") days++; next }
     { value[$1] = $2 }
     END {
-        printf "%d rounds (%d ended before their kill): %s matches and runs, %s coins, %s experience, %d login rewards, %d chests, inventory \"%s\", upgrades %s\n",
-            rounds, finished, value["TotalMatches"], value["Coins"], value["Experience"], days, chests, value["Inventory"], value["PowerUpLevels"]
+        printf "%d rounds (%d ended before their kill): %d matches and runs, %d coins, %d experience, %d login rewards, %d chests, inventory \"%s\", upgrades %s\n",
+            rounds, finished, value["TotalMatches"] + 0, value["Coins"] + 0, value["Experience"] + 0, days, chests, value["Inventory"], value["PowerUpLevels"]
     }' part=state "$data/state" part=last "$data/before"
