@@ -46,12 +46,14 @@ check() { # BEFORE AFTER STATE LABEL
                 if (a < b) fail(key " " name " went from " b " to " a)
             }
         }
-        function coloursLost(key,    rest, entry, name, b, n, i, part, a) { # "shark":[0,2] lists only grow.
+        function coloursLost(key,    rest, entry, name, b, n, i, part, at, a) { # "shark":[0,2] lists only grow.
             rest = before[key]
             while (match(rest, /"[A-Za-z0-9]+":\[[0-9,]*\]/)) {
                 entry = substr(rest, RSTART, RLENGTH); rest = substr(rest, RSTART + RLENGTH)
-                name = substr(entry, 1, index(entry, ":")); b = substr(entry, length(name) + 2, length(entry) - length(name) - 2)
-                a = index(after[key], name "[") ? substr(after[key], index(after[key], name "[") + length(name) + 1) : ""
+                name = substr(entry, 1, index(entry, ":"))
+                b = substr(entry, length(name) + 2, length(entry) - length(name) - 2)
+                at = index(after[key], name "[")
+                a = at ? substr(after[key], at + length(name) + 1) : ""
                 a = substr(a, 1, index(a, "]") - 1)
                 n = split(b, part, ",")
                 for (i = 1; i <= n; i++) if (!listed(a, part[i])) fail(key " " name " lost colour " part[i])
@@ -78,7 +80,8 @@ check() { # BEFORE AFTER STATE LABEL
 
             # The login calendar moves on once a day, when its reward is paid and the day stamped.
             if (day(after["DailyRewardCollectedStamp"]) < day(before["DailyRewardCollectedStamp"]))
-                fail("the login reward was stamped " before["DailyRewardCollectedStamp"] " and then " after["DailyRewardCollectedStamp"])
+                fail("the login reward was stamped " before["DailyRewardCollectedStamp"] " and then " \
+                     after["DailyRewardCollectedStamp"])
             if (after["RewardsWeek"] != before["RewardsWeek"] || after["DayToCollect"] != before["DayToCollect"]) {
                 paid = day(after["DailyRewardCollectedStamp"])
                 if (paid == day(before["DailyRewardCollectedStamp"]) || paid in paidOn)
@@ -88,7 +91,8 @@ check() { # BEFORE AFTER STATE LABEL
             # A quest that was claimed stays claimed until the quests of a new day are drawn.
             if (after["DailyChallengeResetStamp"] == before["DailyChallengeResetStamp"])
                 for (i = 1; i <= 4; i++) {
-                    key = substr("Easy  MediumHard  Total ", 6 * i - 5, 6); gsub(/ /, "", key); key = key "DailyChallenge"
+                    key = substr("Easy  MediumHard  Total ", 6 * i - 5, 6); gsub(/ /, "", key)
+                    key = key "DailyChallenge"
                     if (before[key] ~ /"claimed":true/ && after[key] !~ /"claimed":true/)
                         fail(key " was claimed and is not any more")
                 }
@@ -111,7 +115,8 @@ unchangedByStart() { # BEFORE AFTER LABEL
         { after[$1] = $2 }
         END {
             for (i in keys) if (before[keys[i]] != after[keys[i]]) {
-                print label ": starting the game changed " keys[i] " from \"" before[keys[i]] "\" to \"" after[keys[i]] "\"" > "/dev/stderr"
+                print label ": starting the game changed " keys[i] " from \"" before[keys[i]] "\" to \"" \
+                      after[keys[i]] "\"" > "/dev/stderr"
                 failed = 1
             }
             exit failed
@@ -169,6 +174,8 @@ awk -F '\t' -v rounds="$rounds" -v finished="$finished" '
     part == "state" { if ($1 == "chest") chests++; else if ($1 == "paidOn") days++; next }
     { value[$1] = $2 }
     END {
-        printf "%d rounds (%d ended before their kill): %d matches and runs, %d coins, %d experience, %d login rewards, %d chests, inventory \"%s\", upgrades %s\n",
-            rounds, finished, value["TotalMatches"] + 0, value["Coins"] + 0, value["Experience"] + 0, days, chests, value["Inventory"], value["PowerUpLevels"]
+        printf "%d rounds (%d ended before their kill): %d matches and runs, %d coins, %d experience, ", rounds,
+            finished, value["TotalMatches"] + 0, value["Coins"] + 0, value["Experience"] + 0
+        printf "%d login rewards, %d chests, inventory \"%s\", upgrades %s\n", days, chests, value["Inventory"],
+            value["PowerUpLevels"]
     }' part=state "$data/state" part=last "$data/before"

@@ -12,12 +12,13 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # As the tests run it, when it is run by hand.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")/.." && pwd)/leaks.supp:print_suppressions=0}
 
-# Each game starts from a lobby that the monkey has left, once it has left the game's mode free to choose: a chosen mode's
-# button refuses a tap, so the monkey plays on until it has chosen another one and closed what covers the lobby. The
-# walkthroughs, which the monkey may have started again, are marked done for the game.
+# Each game starts from a lobby that the monkey has left, once it has left the game's mode free to choose: a chosen
+# mode's button refuses a tap, so the monkey plays on until it has chosen another one and closed what covers the lobby.
+# The walkthroughs, which the monkey may have started again, are marked done for the game.
 choose() { # MODE_BUTTON
     cat <<SCRIPT
 monkey 15 until usable $1
