@@ -11,7 +11,7 @@ game_packages=(
 test_packages=(
     libclang-rt-19-dev clang-tidy-19 clang-format-19
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool bc
+    xvfb xauth xdotool bc sqlite3
 )
 
 # install_missing PACKAGE...

@@ -17,6 +17,7 @@
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CurlLink.h"
 #include "platform/base/CommandLine.h"
+#include "platform/base/ProcessMemory.h"
 #include "platform/base/TempFolder.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -97,12 +98,8 @@ void MeasureFrames(const std::string& group, int most, StepPlaying stepPlaying, 
 
 // The most that the process has had resident at once, from the kernel's own count.
 void PrintPeakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) {
-            Print("peak_rss", std::stod(line.substr(6)) / 1024, "MiB");
-            return;
-        }
+    if (const std::optional<double> peak = PeakResidentMemoryMiB())
+        Print("peak_rss", *peak, "MiB");
 }
 
 // A player who has been here before: past the notice, both tutorials, the first run's explanation and today's login

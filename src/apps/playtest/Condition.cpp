@@ -15,7 +15,7 @@ namespace {
 const std::map<std::string, Condition::Kind, std::less<>> namedKinds{
     {"scene", Condition::Kind::Scene},     {"visible", Condition::Kind::Visible},   {"hidden", Condition::Kind::Hidden},
     {"enabled", Condition::Kind::Enabled}, {"disabled", Condition::Kind::Disabled}, {"logged", Condition::Kind::Logged},
-    {"exists", Condition::Kind::Exists},
+    {"exists", Condition::Kind::Exists},   {"usable", Condition::Kind::Usable},
 };
 
 const std::map<std::string, Condition::Compare, std::less<>> namedComparisons{
@@ -56,7 +56,8 @@ Condition Condition::Parse(std::span<const std::string> words) {
     }
 
     if (words[0] != "stored" && words[0] != "text")
-        Expected("scene, visible, hidden, enabled, disabled, logged, exists, stored or text, not \"" + words[0] + "\"");
+        Expected("scene, visible, hidden, enabled, disabled, usable, logged, exists, stored or text, not \"" +
+                 words[0] + "\"");
     if (words.size() == 3 && words[0] == "stored" && (words[2] == "present" || words[2] == "absent")) {
         condition.kind = words[2] == "present" ? Kind::StoredPresent : Kind::StoredAbsent;
         condition.subject = words[1];
@@ -96,6 +97,9 @@ bool Condition::Holds(PlaytestLog& log, std::string& found) const {
         found = "\"" + subject + "\" is " + (isUsable ? "enabled" : "disabled");
         return isUsable == (kind == Kind::Enabled);
     }
+    case Kind::Usable:
+        found = "nothing called \"" + subject + "\" can be pressed: it is hidden, covered or disabled";
+        return WidgetQueries::PressablePoint(subject).has_value();
     case Kind::Logged:
         found = "no line of the log contains it";
         return log.Contains(subject);

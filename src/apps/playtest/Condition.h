@@ -6,7 +6,7 @@
 class PlaytestLog;
 
 // What `expect` and `until` ask of the game:
-//   scene NAME | visible NAME | hidden NAME | enabled NAME | disabled NAME | logged TEXT | exists NAME
+//   scene NAME | visible NAME | hidden NAME | enabled NAME | disabled NAME | usable NAME | logged TEXT | exists NAME
 //   stored KEY present|absent | stored KEY OP VALUE | text NAME OP VALUE     with OP one of == != >= <= contains
 struct Condition {
     enum class Kind {
@@ -15,6 +15,7 @@ struct Condition {
         Hidden,
         Enabled,
         Disabled,
+        Usable, // Where a tap would reach it and it would answer.
         Logged,
         Exists,
         StoredPresent,

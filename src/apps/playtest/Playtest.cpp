@@ -7,6 +7,7 @@
 #include "meta/progress/Progress.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessMemory.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
@@ -120,9 +121,9 @@ const std::vector<Playtest::Command>& Playtest::Commands() {
         {"steer", 2, 2, "steer X Y, each from -1 to 1", &Playtest::Steer},
         {"doubletap", 0, 0, "doubletap alone", &Playtest::DoubleTap},
         {"autopilot", 1, 1, "autopilot on|off", &Playtest::SetAutopilot},
-        {"monkey", 1, 1, "monkey SECONDS", &Playtest::RunMonkey},
+        {"monkey", 1, many, "monkey SECONDS [until CONDITION]", &Playtest::RunMonkey},
         {"ads", 2, 2, "ads next fail|unavailable", &Playtest::NextAd},
-        {"print", 1, 2, "print stored KEY, print text NAME or print widgets", &Playtest::Print},
+        {"print", 1, 2, "print stored KEY, print text NAME, print widgets or print memory", &Playtest::Print},
         {"shot", 1, 1, "shot FILE.png", &Playtest::Shot},
     };
     return commands;
@@ -278,6 +279,16 @@ void Playtest::SetAutopilot(Words arguments) {
 void Playtest::RunMonkey(Words arguments) {
     const double seconds = Number(arguments[0]);
     Require(seconds >= 0, "a number of seconds that is not negative");
+    // Then on until that holds, so that a script can go on from a known place whatever the monkey left open.
+    std::optional<Condition> until;
+    if (arguments.size() > 1) {
+        Require(arguments[1] == "until" && arguments.size() > 2, "monkey SECONDS [until CONDITION]");
+        until = Condition::Parse(arguments.subspan(2));
+    }
+    const auto isDone = [&, end = Time::RealNow() + seconds] {
+        std::string found;
+        return Time::HasReached(Time::RealNow(), end) && (!until || until->Holds(*log, found));
+    };
     // Its own source, so that the moves follow the script's seed and the game draws what it would have drawn.
     Monkey monkey(seed ^ 0x6d6f6e6b6579ull);
     // In a run or a match it also steers, as the monkey's taps alone would leave the shark idle.
@@ -292,11 +303,11 @@ void Playtest::RunMonkey(Words arguments) {
         ~Unwatch() { watching.Cancel(); }
     } unwatch{watchingLinks};
 
-    const double end = Time::RealNow() + seconds;
     double lastWayOn = Time::RealNow();
     std::string scene = Scenes::ActiveName();
-    while (!Time::HasReached(Time::RealNow(), end)) {
-        for (const double moveAt = Time::RealNow() + monkey.Pause(); !Time::HasReached(Time::RealNow(), moveAt);) {
+    while (!isDone()) {
+        for (const double moveAt = Time::RealNow() + monkey.Pause();
+             !Time::HasReached(Time::RealNow(), moveAt) && !(until && isDone());) {
             Step();
             if (!linkOpened->empty())
                 Fail("the monkey opened the link " + *linkOpened);
@@ -307,6 +318,8 @@ void Playtest::RunMonkey(Words arguments) {
             }
             CheckWhileMonkeying(lastWayOn, monkeyPatience);
         }
+        if (until && isDone())
+            break;
         const std::optional<Monkey::Move> move = monkey.Next();
         if (!move)
             continue;
@@ -354,8 +367,12 @@ void Playtest::Print(Words arguments) {
         SceneObject* widget = WidgetQueries::FindVisible(arguments[1]);
         Require(widget != nullptr, "something visible called \"" + arguments[1] + "\"");
         PrintLine(arguments[1] + "=" + WidgetQueries::TextOf(*widget));
+    } else if (what == "memory" && arguments.size() == 1) {
+        const std::optional<double> resident = ResidentMemoryMiB();
+        Require(resident.has_value(), "a system that tells how much memory a process holds");
+        PrintLine(fmt::format("memory={:.1f}", *resident));
     } else {
-        Fail("expected print stored KEY, print text NAME or print widgets");
+        Fail("expected print stored KEY, print text NAME, print widgets or print memory");
     }
 }
 

@@ -2,12 +2,18 @@
 
 #include "platform/base/Log.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
-// Everything that the game logs during a playtest. An error fails the run unless a `logged` condition asked for it.
+// What the game logs during a playtest: every warning and error, and the latest of the other lines, so that a long
+// playtest holds no more memory at its hundredth game than at its tenth. An error fails the run unless a `logged`
+// condition asked for it.
 class PlaytestLog {
 public:
+    // Far more than a match or a run logs.
+    static constexpr size_t keptInfoLines = 20'000;
+
     PlaytestLog();
 
     // Marks the lines that contain it as expected.
@@ -21,6 +27,7 @@ private:
         bool isExpected = false;
     };
 
-    std::vector<Line> lines;
+    std::vector<Line> warnings; // And errors.
+    std::deque<Line> latestInfo;
     LogSink sink;
 };
