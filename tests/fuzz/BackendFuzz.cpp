@@ -8,6 +8,7 @@
 #include "content/backend/ProductCatalogue.h"
 #include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendService.h"
+#include "platform/data/JsonMapping.h"
 
 #include <cstdlib>
 
@@ -19,7 +20,7 @@ BackendReply Call(BackendService& service, std::string_view call, const std::str
     return service.Handle({.call = std::string(call), .sessionToken = token, .body = body.Dump()});
 }
 
-std::string LogIn(BackendService& service, const std::string& identifier) {
+std::string LogInAs(BackendService& service, const std::string& identifier) {
     const BackendReply reply =
         Call(service, LogIn::name, {}, ToJson(BackendCall::LogIn{.identifier = identifier, .createsAccount = true}));
     return FromJson<LoginAnswer>(Json::Parse(reply.body)).sessionToken;
@@ -60,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadAsEveryAnswer({.status = status, .body = std::string(input)});
 
     BackendService service(GameBackendTitle(catalogue, {{"Key", "Value"}}), {});
-    const std::string player = LogIn(service, "fuzzer");
-    const std::string other = LogIn(service, "bystander");
+    const std::string player = LogInAs(service, "fuzzer");
+    const std::string other = LogInAs(service, "bystander");
     Call(service, WriteUserData::name, other, ToJson(WriteUserData{.data = {{"Coins", "12"}}}));
     const std::string othersData = DataOf(service, other);
 

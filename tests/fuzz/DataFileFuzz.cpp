@@ -1,6 +1,7 @@
 // Hands each of the game's loaders a data file of the fuzzer's making. The input is the file's name under data/ on
-// its first line, then its text. A loader may refuse the file, but only with a DataError that names what is wrong:
-// any other exception, a crash or undefined behaviour is a fault.
+// its first line, then its text; "player/" names a file of the player's data folder instead. A loader of data/ may
+// refuse the file, but only with a DataError that names what is wrong: any other exception, a crash or undefined
+// behaviour is a fault.
 
 #include "content/backend/ProductCatalogue.h"
 #include "content/templates/StageLayouts.h"
@@ -31,6 +32,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Template.h"
+#include "platform/services/LocalStore.h"
 #include "ui/loading/LoadingMessages.h"
 
 #include <cstdlib>
@@ -41,6 +43,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Settings, the scene, the log and the answers of services, for the loaders that use them; kept for the whole run.
+Engine& Game() {
+    static Engine* engine = new Engine();
+    return *engine;
+}
 
 // What the game does with each file, as it does it.
 const std::map<std::string, std::function<void()>, std::less<>>& Loaders() {
@@ -92,6 +100,21 @@ const std::map<std::string, std::function<void()>, std::less<>>& Loaders() {
     return loaders;
 }
 
+// The files of the player's data folder that the game reads, each from a path of its own.
+const std::map<std::string, std::function<void(const fs::path&)>, std::less<>>& PlayerFileLoaders() {
+    static const std::map<std::string, std::function<void(const fs::path&)>, std::less<>> loaders{
+        {"player/settings.json", [](const fs::path& file) { Settings().Override(file); }},
+        {"player/store-receipts.json",
+         [](const fs::path& file) {
+             LocalStore store(file);
+             store.Initialize({{.id = "noads", .priceCents = 99}}, {});
+             (void)store.Recognises("receipt");
+             Game().Step(); // Its answer.
+         }},
+    };
+    return loaders;
+}
+
 // A copy of data/, whose files the fuzzer overwrites one at a time and puts back.
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("mordax-data-fuzz-" + std::to_string(getpid()));
@@ -121,15 +144,27 @@ void Write(const fs::path& file, std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine* engine = new Engine(); // Settings, the scene and the log, for the loaders that use them.
+    (void)Game();
     static Folder* folder = new Folder();
-    (void)engine;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
     if (lineEnd == std::string_view::npos)
         return 0;
     const std::string_view name = input.substr(0, lineEnd);
+    if (name.find('\0') != std::string_view::npos)
+        return 0;
     const std::string_view text = input.substr(lineEnd + 1);
+
+    if (const auto player = PlayerFileLoaders().find(name); player != PlayerFileLoaders().end()) {
+        const fs::path file = folder->path.parent_path() / (folder->path.filename().string() + "-player.json");
+        Write(file, text);
+        try {
+            player->second(file);
+        } catch (const DataError&) {
+        }
+        fs::remove(file);
+        return 0;
+    }
 
     const bool isTranslation = name.starts_with("translations/en/") && name.ends_with(".json") &&
                                name.find('/', 16) == std::string_view::npos && name.size() > 21;
@@ -137,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loader == Loaders().end() && !isTranslation)
         return 0;
     const fs::path file = folder->path / name;
-    if (!fs::exists(file))
+    if (!fs::is_regular_file(file))
         return 0; // A translation file is only ever one that the game has.
     const std::string original = Contents(file);
     Write(file, text);

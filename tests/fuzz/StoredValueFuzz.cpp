@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

@@ -5,7 +5,9 @@
 #include "netschema/ConnectionTokens.h"
 #include "platform/replication/Wire.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -24,9 +26,21 @@ std::vector<PropertySettings> EveryKind() {
     return kinds;
 }
 
-// Rotations come back from their smallest parts, so only the second trip need be exact.
+// Rotations come back from their smallest parts, so only the second trip need be exact, and then only as a turn: a
+// rotation and its negative are the same one.
 bool IsRotated(PropertyKind kind) {
     return kind == PropertyKind::Quaternion || kind == PropertyKind::Transform;
+}
+
+bool IsSameTurn(const PropertyValue& before, const PropertyValue& after) {
+    const auto turn = [](const PropertyValue& value) {
+        const auto* transform = std::get_if<TransformValue>(&value);
+        return transform ? transform->rotation : std::get<Quat>(value);
+    };
+    const auto* transform = std::get_if<TransformValue>(&before);
+    const Quat a = turn(before), b = turn(after);
+    return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 0.99999f &&
+           (!transform || transform->position == std::get<TransformValue>(after).position);
 }
 
 void CheckValue(const PropertySettings& settings, std::span<const uint8_t> bytes, bool zeroNonFinite) {
@@ -45,7 +59,7 @@ void CheckValue(const PropertySettings& settings, std::span<const uint8_t> bytes
         PropertyValue read;
         if (!ReadValue(back, settings, read))
             std::abort();
-        if ((trip == 1 || !IsRotated(settings.kind)) && CountsAsChange(again, read))
+        if (IsRotated(settings.kind) ? trip == 1 && !IsSameTurn(again, read) : CountsAsChange(again, read))
             std::abort();
         again = std::move(read);
     }
