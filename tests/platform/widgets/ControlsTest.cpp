@@ -199,7 +199,8 @@ TEST_F(Typing, ACodeTakesOnlyLettersAndDigitsInCapitals) {
 }
 
 TEST_F(Typing, ASetTextKeepsToTheRulesOfTyping) {
-    field->SetText("Sh\x01\xFF\xC3ark of the deep");
+    field->SetText("Sh\x01\xFF\xC3"
+                   "ark of the deep");
     EXPECT_EQ(field->Text(), "Shark ") << "a stored text of any bytes and length fits the field";
     EXPECT_EQ(label->text, field->Text());
     field->isCode = true;
