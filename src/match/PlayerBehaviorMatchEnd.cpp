@@ -40,7 +40,7 @@ GameMode SelectedMode() {
 
 // Counts the finished match and sends at most one attribution milestone that is still unconfirmed.
 void CountFinishedMatch() {
-    const int finished = Prefs::GetInt("TotalMatches") + 1;
+    const int finished = Progress::SaturatingAdd(Prefs::GetInt("TotalMatches"), 1);
     Prefs::SetInt("TotalMatches", finished);
     if (finished < attributionFromMatch)
         return;

@@ -1,5 +1,6 @@
 // Feeds a host session and a guest session whatever bytes the fuzzer makes, as if a peer had sent them. A bad message
-// must drop its sender and nothing else: no crash, no undefined behaviour, no leak.
+// must drop its sender and nothing else: no crash, no undefined behaviour, no leak. The guest is first sent what a
+// real host sent a guest of its own, so that the fuzzer's states, snapshots and events find an entity to reach.
 
 #include "platform/replication/TestSchema.h"
 #include "platform/replication/Wire.h"
@@ -29,6 +30,13 @@ struct Rig {
         host.SetSessionInfo("Room", nullptr);
         engine.Step();
         host.Instantiate(boatTemplate);
+        ConnectRawGuest();
+        for (int step = 0; step < 10; ++step) {
+            engine.Step();
+            for (TransportEvent& event : rawGuest->Poll())
+                if (auto* received = std::get_if<TransportEvents::Received>(&event))
+                    opening.push_back(std::move(*received));
+        }
         rawHost = network.MakeLink();
         rawHost->Host("Fuzz", {});
     }
@@ -67,9 +75,13 @@ struct Rig {
             return guest.Server() != nullptr;
         });
         ++guestJoins;
+        for (const TransportEvents::Received& message : opening)
+            rawHost->Send(guestJoins, message.message, message.delivery);
+        engine.Step();
     }
 
     uint32_t guestJoins = 0;
+    std::vector<TransportEvents::Received> opening; // What the host sent its raw guest at first.
 };
 
 } // namespace

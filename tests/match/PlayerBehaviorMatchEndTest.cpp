@@ -6,6 +6,7 @@
 #include "meta/services/Analytics.h"
 #include "platform/services/LocalAttribution.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -96,6 +97,16 @@ TEST_P(Experience, ReachesProgressOnlyFromTheOwnAvatarAndDoublesWithoutAds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdRemovalOwned, Experience, testing::Bool());
+
+TEST_F(MatchEnd, AMatchCountAtTheLargestNumberStaysThere) {
+    StartGame();
+    Prefs::SetInt("TotalMatches", std::numeric_limits<int>::max());
+    PlayerBehavior& own = Seat("Player_1", false);
+    Step(2);
+    EndMatch(own, "Player_1");
+    Step(2);
+    EXPECT_EQ(Prefs::GetInt("TotalMatches"), std::numeric_limits<int>::max());
+}
 
 struct MilestoneCase {
     int finishedBefore;

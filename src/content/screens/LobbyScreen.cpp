@@ -54,6 +54,7 @@ TextWidget& AddStat(SceneObject& bar, std::string name, const char* icon, Color 
     shownIcon.Rectangle().Pin(Anchor::left, {20, 0}).SetSize({80, 100});
     TextWidget& value = AddLabel(slot, std::move(name), "", {200, 100}, mainTheme.labelSize);
     value.alignment = Anchor::left;
+    value.wraps = false; // A count of many digits shrinks onto its one line.
     value.Rectangle().Pin(Anchor::left, {100, 0});
     return value;
 }
@@ -108,9 +109,9 @@ ExperienceView& AddExperience(SceneObject& bar) {
 ExperienceView& AddLobbyScreen(SceneObject& root, LobbyView& view, GameModeSelection& selection) {
     AddScreenCanvas(root);
 
-    // Rank, experience and coins along the top.
+    // Rank, experience and coins along the top, to the left of the settings button, so that it covers no digit.
     StackLayout& stats = AddRow(root, "stats", 0);
-    stats.Rectangle().Pin(Anchor::top, {0, -40}).SetSize({1000, 100});
+    stats.Rectangle().Pin(Anchor::top, {-60, -40}).SetSize({900, 100});
     TextWidget& rank = AddStat(stats.Object(), "rankText", Icons::star, mainTheme.mainAction);
     root.AddWith<LobbyStatsView>([&](LobbyStatsView& shown) { shown.rankText = rank; });
     ExperienceView& experience = AddExperience(stats.Object());

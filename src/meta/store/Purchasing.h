@@ -63,8 +63,10 @@ public:
     void Purchase(const ProductOffer& product, std::string_view payload);
     void FinishTransaction(const ProductOffer& product, std::string_view transactionId);
 
-private:
+    // data/products.json, checked against the catalogue's ids.
     static std::vector<ItemInfo> LoadProductTable();
+
+private:
     void SetPrices();
     void GrantOnBackend(const std::vector<std::string>& ids, const Action& confirmed, const Action& failure);
     void RestoreFromReceipts(const Action& success, const Action& failure);

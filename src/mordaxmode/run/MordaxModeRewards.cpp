@@ -42,7 +42,7 @@ int SharkPointsFor(int score) {
 }
 
 void CountFinishedRun() {
-    const int count = Prefs::GetInt(totalMatchesKey) + 1;
+    const int count = Progress::SaturatingAdd(Prefs::GetInt(totalMatchesKey), 1);
     Prefs::SetInt(totalMatchesKey, count);
     if (count <= attributionRoundOneAfter)
         return;

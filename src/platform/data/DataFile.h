@@ -3,6 +3,8 @@
 #include "platform/base/Paths.h"
 #include "platform/data/JsonMapping.h"
 
+#include <functional>
+
 // Names the file, the key and what was expected. A program that meets one stops with that message.
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,6 +5,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/StoredSettings.h"
 
+#include <limits>
+
 namespace {
 
 // Apart from the game's own keys, which never contain a dot.
@@ -22,6 +24,12 @@ std::optional<DateTime> StoredDate(std::string_view key) {
     return DateTime::Parse(Store().GetString(key));
 }
 
+// A count that has reached the largest number stays there, rather than turning negative.
+void CountOne(std::string_view key) {
+    const int count = Store().GetInt(key);
+    Store().Set(key, count < std::numeric_limits<int>::max() ? count + 1 : count);
+}
+
 double SecondsSince(const DateTime& moment) {
     return (DateTime::Now() - moment).count();
 }
@@ -29,10 +37,9 @@ double SecondsSince(const DateTime& moment) {
 } // namespace
 
 LocalRating::LocalRating() : launched(DateTime::Now()) {
-    StoredSettings& store = Store();
-    store.Set(sessionsKey, store.GetInt(sessionsKey) + 1);
+    CountOne(sessionsKey);
     if (!StoredDate(installedKey))
-        store.Set(installedKey, launched.ToString());
+        Store().Set(installedKey, launched.ToString());
 }
 
 void LocalRating::Configure(RatingSetup given) {
@@ -40,7 +47,7 @@ void LocalRating::Configure(RatingSetup given) {
 }
 
 void LocalRating::CountCustomEvent() {
-    Store().Set(customEventsKey, Store().GetInt(customEventsKey) + 1);
+    CountOne(customEventsKey);
 }
 
 bool LocalRating::AreConditionsMet() const {

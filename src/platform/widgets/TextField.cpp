@@ -18,9 +18,12 @@ bool IsAsciiLetterOrDigit(char32_t c) {
 } // namespace
 
 void TextField::SetText(std::string newText) {
-    if (!IsValidUtf8(newText))
-        newText = EncodeUtf8(DecodeUtf8(newText));
-    caretIndex = std::min(caretIndex, DecodeUtf8(newText).size());
+    // Only what could have been typed, so that a stored text of any length or bytes still fits the field.
+    std::u32string characters;
+    const size_t caret = std::exchange(caretIndex, 0);
+    Insert(characters, newText);
+    caretIndex = std::min(caret, characters.size());
+    newText = EncodeUtf8(characters);
     if (newText == text)
         return;
     text = std::move(newText);

@@ -13,9 +13,10 @@ public:
     Handle<SceneObject> placeholder;
     // A child of the label.
     Handle<WidgetRect> caret;
-    // Limits what is typed, in characters. With 0 there is no limit.
+    // Limits the text, in characters, whether typed or set. With 0 there is no limit.
     size_t maxLength = 0;
-    // Takes only letters and digits of ASCII, and makes the letters capitals.
+    // Takes only letters and digits of ASCII, and makes the letters capitals. What SetText gives keeps to these rules
+    // as well.
     bool isCode = false;
 
     // For every change, whether by the player or by SetText.

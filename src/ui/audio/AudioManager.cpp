@@ -3,6 +3,7 @@
 #include "core/settings/Prefs.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/Log.h"
+#include "platform/math/Scalar.h"
 #include "platform/scene/Engine.h"
 
 namespace Prefs = Qeld::IO::Prefs;
@@ -30,13 +31,13 @@ void AudioManager::SetMusicVolume(float decibels) {
     auto& mixer = Engine::Get<AudioMixer>();
     mixer.SetLevel(musicChannel, level);
     mixer.SetLevel(matchMusicChannel, level);
-    Prefs::SetInt(musicChannel, static_cast<int>(level)); // Truncated toward zero, as the slider's whole decibels.
+    Prefs::SetInt(musicChannel, SaturateToInt(level)); // Truncated toward zero, as the slider's whole decibels.
 }
 
 void AudioManager::SetGameEffectsVolume(float decibels) {
     const float level = Audible(decibels);
     Engine::Get<AudioMixer>().SetLevel(effectsChannel, level);
-    Prefs::SetInt(effectsChannel, static_cast<int>(level));
+    Prefs::SetInt(effectsChannel, SaturateToInt(level));
     LogInfo("GAME EFFECTS VOL = {}", level);
 }
 

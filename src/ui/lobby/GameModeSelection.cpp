@@ -15,11 +15,10 @@ constexpr std::string_view selectedGameModeKey = "SelectedGameMode";
 constexpr std::string_view selectedSharkSkinKey = "SelectedSharkSkin";
 constexpr std::string_view selectedBoatSkinKey = "SelectedBoatSkin";
 
-// A stored number that is no mode, from an older game or a damaged store, counts as the one a new player gets.
+// A stored value that is no mode, from an older game or a damaged store, counts as the one a new player gets: a number
+// of no mode, or something that is no number at all.
 GameMode StoredGameMode() {
-    if (!Prefs::HasKey(selectedGameModeKey))
-        return GameMode::Rampage;
-    return EnumFromNumber<GameMode>(Prefs::GetInt(selectedGameModeKey)).value_or(GameMode::Rampage);
+    return EnumFromNumber<GameMode>(Prefs::GetInt(selectedGameModeKey, -1)).value_or(GameMode::Rampage);
 }
 
 void SetLayerOfTree(SceneObject& root, int layer) {

@@ -44,6 +44,8 @@
 #include "ui/mordaxmode/StageOnboardingManager.h"
 #include "ui/mordaxmode/StatsView.h"
 
+#include <limits>
+
 namespace {
 
 // A run on a small stage with the real HUD, end screens, tutorial, threat meter and pools, the local ads and the
@@ -502,6 +504,17 @@ TEST_F(RunTest, TheGrowthVideoGrowsTheSharkOnceAndTakesTheInterstitialAway) {
     EXPECT_FALSE(manager->showInterstitialAd);
     EXPECT_FALSE(manager->ui->statsView->Object().IsActiveSelf());
     EXPECT_TRUE(manager->countdownRoutine.IsRunning());
+}
+
+TEST_F(RunTest, ARunCountAtTheLargestNumberStaysThere) {
+    Prefs::SetInt("TotalMatches", std::numeric_limits<int>::max());
+    StoreReturningPlayer();
+    Prepare();
+    Play();
+    RunClockOut();
+    TimeUpOffer().skipAdButton->clicked.Invoke();
+    Step(3);
+    EXPECT_EQ(Prefs::GetInt("TotalMatches"), std::numeric_limits<int>::max());
 }
 
 TEST_F(RunTest, TheEndPaysDoubledRewardsOnceAndTheDoubleRewardOnceMore) {

@@ -1,9 +1,11 @@
 #include "platform/services/LocalRating.h"
 #include "platform/base/DateTime.h"
 #include "platform/device/Device.h"
+#include "platform/storage/StoredSettings.h"
 #include "support/EngineTest.h"
 
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -65,5 +67,17 @@ TEST_F(LocalRatingTest, APostponementWaitsItsCoolDownAndARatingEndsThePromptForG
     EXPECT_FALSE(rating.AreConditionsMet()) << "no events counted since";
     rating.CountCustomEvent();
     rating.CountCustomEvent();
+    EXPECT_TRUE(rating.AreConditionsMet());
+}
+
+TEST_F(LocalRatingTest, CountsAtTheLargestNumberStayThereRatherThanTurnNegative) {
+    auto& stored = Engine::Get<StoredSettings>();
+    stored.Set("rating.sessions", std::numeric_limits<int>::max());
+    stored.Set("rating.customEvents", std::numeric_limits<int>::max());
+    LocalRating& rating = Configure("https://store.invalid/mordax");
+    rating.CountCustomEvent();
+    EXPECT_EQ(stored.GetInt("rating.sessions"), std::numeric_limits<int>::max());
+    EXPECT_EQ(stored.GetInt("rating.customEvents"), std::numeric_limits<int>::max());
+    Calendar::Advance(2s);
     EXPECT_TRUE(rating.AreConditionsMet());
 }

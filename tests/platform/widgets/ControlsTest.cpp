@@ -198,6 +198,16 @@ TEST_F(Typing, ACodeTakesOnlyLettersAndDigitsInCapitals) {
     EXPECT_EQ(field->Text(), "AB1C9");
 }
 
+TEST_F(Typing, ASetTextKeepsToTheRulesOfTyping) {
+    field->SetText("Sh\x01\xFF\xC3"
+                   "ark of the deep");
+    EXPECT_EQ(field->Text(), "Shark ") << "a stored text of any bytes and length fits the field";
+    EXPECT_EQ(label->text, field->Text());
+    field->isCode = true;
+    field->SetText("ab-12");
+    EXPECT_EQ(field->Text(), "AB12");
+}
+
 TEST_F(Typing, APressElsewhereOrBackEndsTheEdit) {
     std::vector<std::string> ended;
     field->editEnded.Add([&](const std::string& text) { ended.push_back(text); });

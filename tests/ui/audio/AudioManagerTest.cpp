@@ -5,6 +5,8 @@
 #include "support/EngineTest.h"
 #include "ui/audio/RandomizePitch.h"
 
+#include <limits>
+
 namespace Prefs = Qeld::IO::Prefs;
 
 class AudioManagerTest : public EngineTest {
@@ -24,7 +26,9 @@ TEST_F(AudioManagerTest, SlidersAtTheFloorSilenceAndOthersStoreWholeDecibels) {
         float heard;
         int stored;
     };
-    for (const Case& c : {Case{-30, -80, -80}, Case{-29.5f, -29.5f, -29}, Case{-45, -80, -80}, Case{0, 0, 0}}) {
+    // A stored level far beyond the slider, as a damaged store may hold, is heard at the top and stored as it stands.
+    const Case huge{3e9f, 0, std::numeric_limits<int>::max()};
+    for (const Case& c : {Case{-30, -80, -80}, Case{-29.5f, -29.5f, -29}, Case{-45, -80, -80}, Case{0, 0, 0}, huge}) {
         manager->SetMusicVolume(c.slider);
         manager->SetGameEffectsVolume(c.slider);
         EXPECT_EQ(Level("musicVol"), c.heard) << c.slider;

@@ -2,6 +2,7 @@
 #include "core/settings/Prefs.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/storage/StoredSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -90,6 +91,13 @@ TEST_F(GameModeSelectionTest, UnknownOrUnmodelledSkinsStandInTheDefaults) {
     EXPECT_THAT(Standing(choice), testing::ElementsAre("dualShark/MordaxShark", "dualBoat/RedBoat"));
     EXPECT_EQ(GameModeSelection::SharkSkinNamed("Megalodon"), SharkSkinType::Mordax);
     EXPECT_EQ(GameModeSelection::BoatSkinNamed("PirateBoat"), BoatSkinType::PirateBoat);
+
+    for (const StoredSettings::Value& stored :
+         {StoredSettings::Value{std::string("Classic")}, StoredSettings::Value{0.0f}}) {
+        Restart();
+        Engine::Get<StoredSettings>().Set("SelectedGameMode", stored);
+        EXPECT_EQ(Build().Mode(), GameMode::Rampage) << "a stored value that is no number";
+    }
 }
 
 TEST_F(GameModeSelectionTest, ASelectedColourStaysOnEveryLaterShark) {

@@ -34,7 +34,8 @@ int64_t StoredChestTicks() {
 }
 
 double MinutesUntil(int64_t ticks) {
-    return static_cast<double>(ticks - DateTime::Now().Ticks()) / ticksPerMinute;
+    // Apart, so that a stored moment near either end of the numbers cannot overflow the difference.
+    return (static_cast<double>(ticks) - static_cast<double>(DateTime::Now().Ticks())) / ticksPerMinute;
 }
 
 std::string HoursAndMinutes(double minutes) {

@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -179,6 +180,11 @@ TEST_F(DailyRewards, TheCountdownsReadAsTheyShould) {
     EXPECT_EQ(HoursAndMinutes(120.5), "2h 0m");
     EXPECT_EQ(SunkenChestLobby::LabelFor(0, "Open!"), "0h 1m") << "not open before the moment has passed";
     EXPECT_EQ(SunkenChestLobby::LabelFor(-0.1, "Open!"), "Open!");
+}
+
+TEST_F(DailyRewards, AChestStoredAtEitherEndOfTheNumbersIsOpenOrFarOff) {
+    EXPECT_LT(MinutesUntil(std::numeric_limits<int64_t>::min()), 0);
+    EXPECT_GT(MinutesUntil(std::numeric_limits<int64_t>::max()), 60.0 * 24 * 365 * 1000);
 }
 
 TEST_F(DailyRewards, AChestThatCannotBeReadOpensAtOnceAndPaysOnce) {
