@@ -1,6 +1,6 @@
 #include "apps/playtest/Monkey.h"
 
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 #include "meta/services/OpenURL.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"

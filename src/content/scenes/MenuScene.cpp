@@ -4,7 +4,6 @@
 #include "content/models/SharkModels.h"
 #include "content/models/SharkMotion.h"
 #include "content/scenes/MatchSceneObjects.h"
-#include "content/scenes/MenuLinks.h"
 #include "content/scenes/SeaView.h"
 #include "content/scenes/SharedLoadout.h"
 #include "content/screens/AchievementToast.h"
@@ -30,7 +29,6 @@
 #include "flow/launcher/Match.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/lobby/LobbyBoostTimer.h"
-#include "flow/lobby/LobbyEvents.h"
 #include "flow/lobby/LobbyFramePace.h"
 #include "flow/services/GameServices.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
@@ -183,31 +181,12 @@ void BuildMenuScene(Scene& scene) {
     AddAchievementToast(scene.Add("achievementToast"));
     AddMatchSceneObjects(scene, match, lobbyObject, dialog);
 
-    lobby.links = MenuLinks(match);
-    lobby.links.openLobbyBus = [] { LobbyEvents::Init(); };
-    lobby.links.subscribeSharkSkinSelected = [&lobby](Handler<const std::shared_ptr<Material>&> handler) {
-        LobbyEvents::Receive<SkinSelectEvents::SelectedSharkSkin>().Subscribe(
-            &lobby, [handler = std::move(handler)](const SkinSelectEvents::SelectedSharkSkin& selected) {
-                handler(selected.mat);
-            });
-    };
-    lobby.links.subscribeSkinsSelected = [&lobby](Action action) {
-        LobbyEvents::Receive<SkinSelectEvents::SkinsSelected>().Subscribe(
-            &lobby, [action = std::move(action)](const SkinSelectEvents::SkinsSelected&) { action(); });
-    };
-    lobby.links.showStageSelect = [stagePicker](Action onPlay, Action onClose) {
-        stagePicker->Show(std::move(onPlay), std::move(onClose));
-    };
-    lobby.links.hideStageSelect = [stagePicker] { stagePicker->Hide(); };
-    lobby.links.subscribeStageChanged = [stagePicker](Handler<StageType> handler) {
-        stagePicker->stageChanged.Add(std::move(handler));
-    };
-    lobby.links.initStageToasts = [stageToasts] { stageToasts->Init(); };
-    lobby.links.initOnboarding = [walkthrough] { walkthrough->Init(); };
-    lobby.links.publishActivateBoost = [] { LobbyEvents::Publish(LobbyEvents::ActivateBoost{}); };
-    lobby.links.showMessage = [dialog = Handle<DialogPanel>(dialog)](const std::string& message) {
-        dialog->ShowMessage(message);
-    };
+    lobby.match = match;
+    lobby.dialogPanel = dialog;
+    lobby.matchmakingserv = MatchmakingService();
+    view.stageSelect = stagePicker;
+    view.stageToasts = stageToasts;
+    view.onboarding = walkthrough;
     lobby.loadoutConfig = SharedLoadout();
     selection.loadout = lobby.loadoutConfig;
     lobby.gameModeSelection = selection;

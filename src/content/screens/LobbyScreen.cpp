@@ -4,7 +4,7 @@
 #include "content/screens/RankBadges.h"
 #include "content/screens/RoomWindows.h"
 #include "core/behaviours/ToggleAction.h"
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 #include "platform/data/DataFile.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Icons.h"

@@ -3,8 +3,11 @@
 #include "core/behaviours/Waits.h"
 #include "core/io/Log.h"
 #include "core/settings/Prefs.h"
-#include "flow/Services.h"
+#include "flow/launcher/Match.h"
+#include "flow/lobby/LobbyEvents.h"
+#include "flow/matchmaking/Matchmaking.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/account/Account.h"
 #include "meta/account/BackendExt.h"
 #include "meta/progress/PlayerLoadout.h"
@@ -13,6 +16,7 @@
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
+#include "platform/replication/Connection.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/RatingService.h"
@@ -20,6 +24,7 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/common/DialogPanel.h"
 #include "ui/common/ScriptLocalization.h"
 #include "ui/common/ViewTransitionEvents.h"
 #include "ui/lobby/GameModeSelection.h"
@@ -27,10 +32,14 @@
 #include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbyView.h"
 #include "ui/lobby/SettingsPanel.h"
+#include "ui/lobby/StageSelectView.h"
+#include "ui/lobby/StageToastsView.h"
 #include "ui/lobby/daily/DailyRewardView.h"
+#include "ui/lobby/onboarding/OnboardingManager.h"
 #include "ui/lobby/onboarding/ReactiveOnboardingView.h"
 
 #include <chrono>
+#include <stdexcept>
 
 namespace {
 
@@ -57,11 +66,18 @@ std::string ModeTitle(GameMode mode) {
     return Services::GetTranslationByID(Services::LocalizationTab::GameModes, term);
 }
 
+// The lobby replaces the session manager at every mode change, so it keeps none and asks for the current one.
+Matchmaking& Sessions() {
+    Matchmaking* current = Service::GetMatchmaking();
+    if (!current)
+        throw std::runtime_error("There is no session manager under \"Services\"");
+    return *current;
+}
+
 } // namespace
 
 void Lobby::OnWake() {
-    if (links.openLobbyBus)
-        links.openLobbyBus();
+    LobbyEvents::Init();
     ui->inputField->editEnded.Clear();
     if (dailyRewardView)
         dailyRewardView->Init();
@@ -70,8 +86,7 @@ void Lobby::OnWake() {
     InitRateBox();
     InitNameInputField();
     InitGameMode();
-    if (links.subscribeStageChanged)
-        links.subscribeStageChanged(Handler<StageType>(this, &Lobby::OnStageChanged));
+    ui->stageSelect->stageChanged.Add(this, &Lobby::OnStageChanged);
     if (settings)
         settings->Init();
     InitPowUpUpgradingView();
@@ -81,26 +96,23 @@ void Lobby::OnWake() {
 void Lobby::OnStart() {
     if (AudioManager* audio = Service::GetAudioManager())
         audio->Init();
-    if (links.initStageToasts)
-        links.initStageToasts();
-    if (links.subscribeSharkSkinSelected) {
-        links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(this, &Lobby::OnSharkSkinSelected));
-        if (gameModeSelection)
-            links.subscribeSharkSkinSelected(Handler<const std::shared_ptr<Material>&>(
-                gameModeSelection.Get(), &GameModeSelection::OnSharkSkinSelected));
-    }
-    if (links.subscribeSkinsSelected && gameModeSelection)
-        links.subscribeSkinsSelected(Action(gameModeSelection.Get(), &GameModeSelection::SetLobbySkin));
+    ui->stageToasts->Init();
+    LobbyEvents::Receive<SkinSelectEvents::SelectedSharkSkin>().Subscribe(
+        this, [this](const SkinSelectEvents::SelectedSharkSkin& selected) { OnSharkSkinSelected(selected.mat); });
+    // Both skins are stored by the time the selection is saved, while the shark's message above comes before the
+    // boat is.
+    LobbyEvents::Receive<SkinSelectEvents::SkinsSelected>().Subscribe(
+        this, [this](const SkinSelectEvents::SkinsSelected&) { gameModeSelection->SetLobbySkin(); });
 }
 
 void Lobby::OnSharkSkinSelected(const std::shared_ptr<Material>& material) {
-    if (loadoutConfig && material)
+    if (material)
         loadoutConfig->colorSwap.assign(material->palette.begin(), material->palette.end());
+    gameModeSelection->OnSharkSkinSelected(material);
 }
 
 void Lobby::OnStageChanged(StageType stage) {
-    if (loadoutConfig)
-        loadoutConfig->map = stage;
+    loadoutConfig->map = stage;
 }
 
 void Lobby::OnLateFrame() {
@@ -192,20 +204,14 @@ void Lobby::OnGameModeChanged(GameMode mode) {
     case GameMode::Classic:
     case GameMode::SharkOnly:
     case GameMode::BoatOnly:
-        ui->playButton->interactable = links.CanPlayQuickly();
         ui->ShowQuickplayButton(Action(this, [this, mode] { StartQuickPlay(mode); }));
         break;
     case GameMode::PrivateClassic:
-        ui->hostButton->interactable = links.CanHost();
-        ui->joinButton->interactable = links.CanJoin();
         ui->ShowPrivateMatchButtons(Action(this, [this, mode] { StartHosting(mode); }),
                                     Action(this, [this, mode] { ShowJoinRoom(mode); }));
         break;
     case GameMode::Rampage:
-        if (links.initOnboarding)
-            links.initOnboarding();
-        // Until the stage choice and the run are in the game there is nothing to play.
-        ui->playButton->interactable = CanPlayRampage();
+        ui->onboarding->Init();
         ui->ShowQuickplayButton(Action(this, &Lobby::ShowStageChoice));
         break;
     }
@@ -213,22 +219,22 @@ void Lobby::OnGameModeChanged(GameMode mode) {
 
 void Lobby::CreateMatchmaking() {
     // Destroying the session manager leaves its session running, with nobody left to hear from it or end it.
-    if (links.killMatchmaking)
-        links.killMatchmaking();
-    if (links.replaceMatchmaking)
-        links.replaceMatchmaking();
+    if (Matchmaking* old = Service::GetMatchmaking()) {
+        old->KillMatchmaking();
+        Destroy(Handle<SceneObject>(old->Object()));
+    }
+    SceneObject* services = Scenes::FindByName("Services");
+    if (!services)
+        throw std::runtime_error("There is no \"Services\" object to put the session manager under");
+    Service::SetMatchmaking(matchmakingserv.Instantiate(*services).Get<Matchmaking>());
 }
 
 // --- Mordax mode
 
-bool Lobby::CanPlayRampage() const {
-    return loadoutConfig && links.showStageSelect && links.hideStageSelect && Scenes::IsRegistered(mordaxModeScene);
-}
-
 void Lobby::ShowStageChoice() {
     ui->playButton->Object().SetActive(false);
     ui->inputField->Object().SetActive(false);
-    links.showStageSelect(Action(this, &Lobby::StartRampage), Action(this, &Lobby::CloseStageChoice));
+    ui->stageSelect->Show(Action(this, &Lobby::StartRampage), Action(this, &Lobby::CloseStageChoice));
 }
 
 void Lobby::StartRampage() {
@@ -242,7 +248,7 @@ void Lobby::StartRampage() {
 }
 
 void Lobby::CloseStageChoice() {
-    links.hideStageSelect();
+    ui->stageSelect->Hide();
     ui->inputField->Object().SetActive(true);
     ui->playButton->Object().SetActive(true);
 }
@@ -254,12 +260,13 @@ void Lobby::StartQuickPlay(GameMode mode) {
         Log::Message("Launching king of the seas mode");
     if (mode == GameMode::SharkOnly)
         Log::Message("READY TO LAUNCH GAME SUSBSCRIBED!!!!!!!");
-    links.subscribeGameInitialized(Action(this, &Lobby::OnLevelIn));
+    match->GameInitialized.Add(this, &Lobby::OnLevelIn);
     MuteEverything();
-    links.singlePlayer(mode);
+    Matchmaking& sessions = Sessions();
+    sessions.SinglePlayer(mode, true);
     // After the start, since a start that stops a running session drops who listened before it; the session reports
     // itself ready on a later step.
-    links.subscribe(SessionSignal::ReadyToLaunchGame, links.launchGame);
+    sessions.ReadyToLaunchGame.Add(match, &Match::LaunchGame);
     if (mode == GameMode::SharkOnly)
         Log::Message("Launching mordax mode");
     if (mode == GameMode::BoatOnly)
@@ -279,16 +286,19 @@ void Lobby::OnLevelIn() {
 void Lobby::StartHosting(GameMode mode) {
     Log::Message("Clciked on host button ");
     HostRoomView& room = *ui->hostRoomWindow;
-    links.subscribeGuests(room);
-    links.subscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
-    links.subscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
-    links.subscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
-    links.subscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
-    links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
-    links.subscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
+    Matchmaking& sessions = Sessions();
+    sessions.GuestJoined.Add(&room, [&room](Connection&, const std::string& name) { room.OnGuestJoined(name); });
+    sessions.GuestDisconnected.Add(&room,
+                                   [&room](Connection&, const std::string& name) { room.OnGuestDisconnected(name); });
+    sessions.StatusUpdated.Add(this, &Lobby::OnHostedRoomStatus);
+    sessions.StatusUpdated.Add(&room, &HostRoomView::OnStatusChanged);
+    sessions.UnreadyToLaunchGame.Add(&room, &HostRoomView::OnServerUnreadyToLaunchGame);
+    sessions.ReadyToLaunchGame.Add(&room, &HostRoomView::OnServerReadyToLaunchGame);
+    sessions.AllGuestsLoaded.Add(this, &Lobby::UnmuteEverything);
+    sessions.AllGuestsLoaded.Add(this, &Lobby::HideLoadingScreen);
 
     room.codeLabel->text.clear();
-    hostedCode = links.hostPrivateGame(mode);
+    hostedCode = sessions.HostPrivateGame(mode);
     ui->ShowHostRoomWindow(Action(this, &Lobby::StartHostedMatch), Action(this, &Lobby::CloseHostRoom));
 }
 
@@ -303,35 +313,38 @@ void Lobby::OnHostedRoomStatus(const std::string& status) {
 
 void Lobby::StartHostedMatch() {
     Log::Message("Clicked play ");
-    links.subscribeGameInitialized(Action(this, &Lobby::OnHostedLevelIn));
+    match->GameInitialized.Add(this, &Lobby::OnHostedLevelIn);
     ui->HideLobbyUI();
     ui->ShowLoadingScreen();
     ClearLobbyScene();
     MuteEverything();
-    links.markStarted();
-    links.launchGame();
+    Sessions().didStart = true; // From now on the room refuses whoever else asks to join.
+    match->LaunchGame();
 }
 
 void Lobby::OnHostedLevelIn() {
     StopWatchingHostedRoom();
-    links.waitUntilAllGuestsAreReady();
+    Sessions().WaitUntilAllGuestsAreReady();
 }
 
 // The host window stops following the room once the match has been launched or the room closed.
 void Lobby::StopWatchingHostedRoom() {
     HostRoomView& room = *ui->hostRoomWindow;
-    links.unsubscribeGuests(room);
-    links.unsubscribeStatus(Handler<const std::string&>(this, &Lobby::OnHostedRoomStatus));
-    links.unsubscribeStatus(Handler<const std::string&>(&room, &HostRoomView::OnStatusChanged));
-    links.unsubscribe(SessionSignal::UnreadyToLaunchGame, Action(&room, &HostRoomView::OnServerUnreadyToLaunchGame));
-    links.unsubscribe(SessionSignal::ReadyToLaunchGame, Action(&room, &HostRoomView::OnServerReadyToLaunchGame));
+    Matchmaking& sessions = Sessions();
+    sessions.GuestJoined.RemoveAllOf(room);
+    sessions.GuestDisconnected.RemoveAllOf(room);
+    sessions.StatusUpdated.Remove(this, &Lobby::OnHostedRoomStatus);
+    sessions.StatusUpdated.Remove(&room, &HostRoomView::OnStatusChanged);
+    sessions.UnreadyToLaunchGame.Remove(&room, &HostRoomView::OnServerUnreadyToLaunchGame);
+    sessions.ReadyToLaunchGame.Remove(&room, &HostRoomView::OnServerReadyToLaunchGame);
 }
 
 void Lobby::CloseHostRoom() {
-    links.killMatchmaking();
+    Matchmaking& sessions = Sessions();
+    sessions.KillMatchmaking();
     StopWatchingHostedRoom();
-    links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::UnmuteEverything));
-    links.unsubscribe(SessionSignal::AllGuestsLoaded, Action(this, &Lobby::HideLoadingScreen));
+    sessions.AllGuestsLoaded.Remove(this, &Lobby::UnmuteEverything);
+    sessions.AllGuestsLoaded.Remove(this, &Lobby::HideLoadingScreen);
     ui->HideHostRoomWindow();
 }
 
@@ -347,25 +360,26 @@ void Lobby::JoinRoom(GameMode mode) {
     Log::Message("Clciked on join button inside");
     JoinRoomView& room = *ui->joinRoomWindow;
     // A second press after a refused code would otherwise hear every report twice.
-    links.unsubscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
-    links.unsubscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
-    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
-    links.unsubscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
+    StopFollowingJoinedRoom();
+    Matchmaking& sessions = Sessions();
+    sessions.StatusUpdated.Add(&room, &JoinRoomView::OnStatusChanged);
+    sessions.ServerLaunchedGame.Add(this, &Lobby::OnServerLaunchedGame);
+    sessions.DisconnectedFromServer.Add(this, &Lobby::DisconnectedAction);
+    sessions.MatchStarting.Add(this, &Lobby::OnMatchStarting);
+    sessions.JoinPrivateGame(mode, room.inputField->Text());
+}
 
-    links.subscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
-    links.subscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
-    links.subscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
-    links.subscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
-    links.joinPrivateGame(mode, room.inputField->Text());
+void Lobby::StopFollowingJoinedRoom() {
+    Matchmaking& sessions = Sessions();
+    sessions.MatchStarting.Remove(this, &Lobby::OnMatchStarting);
+    sessions.StatusUpdated.Remove(ui->joinRoomWindow.Get(), &JoinRoomView::OnStatusChanged);
+    sessions.ServerLaunchedGame.Remove(this, &Lobby::OnServerLaunchedGame);
+    sessions.DisconnectedFromServer.Remove(this, &Lobby::DisconnectedAction);
 }
 
 void Lobby::CloseJoinRoom() {
-    JoinRoomView& room = *ui->joinRoomWindow;
-    links.unsubscribe(SessionSignal::MatchStarting, Action(this, &Lobby::OnMatchStarting));
-    links.unsubscribeStatus(Handler<const std::string&>(&room, &JoinRoomView::OnStatusChanged));
-    links.unsubscribe(SessionSignal::ServerLaunchedGame, Action(this, &Lobby::OnServerLaunchedGame));
-    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
-    links.killMatchmaking();
+    StopFollowingJoinedRoom();
+    Sessions().KillMatchmaking();
     ui->HideJoinRoomWindow();
 }
 
@@ -373,19 +387,19 @@ void Lobby::OnServerLaunchedGame() {
     Log::Message("!!!!!!!!!! SERVER LAUNCHED GAME !!!!!!!!!!!!!");
     isGuestMatchLaunched = true;
     MuteEverything();
-    links.unsubscribeStatus(Handler<const std::string&>(ui->joinRoomWindow.Get(), &JoinRoomView::OnStatusChanged));
+    Sessions().StatusUpdated.Remove(ui->joinRoomWindow.Get(), &JoinRoomView::OnStatusChanged);
     ui->ShowLoadingScreen();
     Destroy(initialGeometry);
     Log::Message("Server Launched Game");
     if (gameModeSelection)
         gameModeSelection->DestroySkinsInLobby();
     ui->HideLobbyUI();
-    links.launchGame();
+    match->LaunchGame();
 }
 
 void Lobby::OnMatchStarting() {
     UnmuteEverything();
-    links.unsubscribe(SessionSignal::DisconnectedFromServer, Action(this, &Lobby::DisconnectedAction));
+    Sessions().DisconnectedFromServer.Remove(this, &Lobby::DisconnectedAction);
     ui->HideLoadingScreen();
     Log::Message("Starting Game");
 }
@@ -393,14 +407,11 @@ void Lobby::OnMatchStarting() {
 void Lobby::DisconnectedAction() {
     // Once the match is launched the lobby has gone and the loading screen is up: only a fresh "Menu" brings it back.
     if (isGuestMatchLaunched) {
-        if (links.showMessage)
-            links.showMessage(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
-        if (links.restartGame)
-            links.restartGame();
+        dialogPanel->ShowMessage(ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer());
+        Sessions().RestartGame();
         return;
     }
-    if (links.showMessage)
-        links.showMessage("Server Disconnected. Tap to continue.");
+    dialogPanel->ShowMessage("Server Disconnected. Tap to continue.");
     ui->HideJoinRoomWindow();
     CreateMatchmaking();
 }
@@ -417,14 +428,13 @@ void Lobby::HideLobbyUI() {
 
 void Lobby::BoostTest(const std::string& type) {
     Prefs::SetDate(type + "BoostEnd", DateTime::Now() + std::chrono::minutes(90));
-    if (links.publishActivateBoost)
-        links.publishActivateBoost();
+    LobbyEvents::Publish(LobbyEvents::ActivateBoost{});
 }
 
 void Lobby::EnableHostButton() {
     ui->hostButton->interactable = true;
-    if (links.unsubscribe)
-        links.unsubscribe(SessionSignal::NetworkFinishedShuttingDown, Action(this, &Lobby::EnableHostButton));
+    if (Matchmaking* sessions = Service::GetMatchmaking())
+        sessions->NetworkFinishedShuttingDown.Remove(this, &Lobby::EnableHostButton);
 }
 
 void Lobby::HideLoadingScreen() {

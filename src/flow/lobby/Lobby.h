@@ -1,18 +1,21 @@
 #pragma once
 
 #include "flow/config/GameMode.h"
-#include "flow/lobby/LobbyLinks.h"
+#include "mordaxmode/run/StageType.h"
 #include "platform/base/Resettable.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 #include <memory>
 #include <string>
 
 class DailyRewardView;
+class DialogPanel;
 class ExperienceView;
 class GameModeSelection;
 class LobbyView;
+class Match;
 struct Material;
 struct PlayerLoadout;
 class SettingsPanel;
@@ -22,9 +25,10 @@ class SettingsPanel;
 // lobby once the match's level is in, and turns the Back key into the event that the lobby's windows answer.
 class Lobby : public Component {
 public:
-    LobbyLinks links;
+    Handle<Match> match; // The match launcher of the same scene.
     Handle<SettingsPanel> settings;
     Handle<GameModeSelection> gameModeSelection;
+    Handle<DialogPanel> dialogPanel;
     Handle<LobbyView> ui;
     Handle<ExperienceView> sharkPointsPanel;
     Handle<DailyRewardView> dailyRewardView; // the login calendar
@@ -32,6 +36,8 @@ public:
     Handle<SceneObject> initialGeometry;
     // What a Mordax-mode run reads: the shark, its colours, the stage and the power-up levels.
     std::shared_ptr<PlayerLoadout> loadoutConfig;
+    // The session manager that CreateMatchmaking copies under "Services".
+    Template matchmakingserv;
 
     // The scene of a Mordax-mode run.
     static constexpr std::string_view mordaxModeScene = "MordaxModeScene";
@@ -80,7 +86,6 @@ private:
 
     void OnSharkSkinSelected(const std::shared_ptr<Material>& material);
 
-    bool CanPlayRampage() const;
     void ShowStageChoice();
     void StartRampage();
     void CloseStageChoice();
@@ -101,6 +106,7 @@ private:
     void ShowJoinRoom(GameMode mode);
     void JoinRoom(GameMode mode);
     void CloseJoinRoom();
+    void StopFollowingJoinedRoom();
 
     void MuteEverything();
     void ClearLobbyScene();

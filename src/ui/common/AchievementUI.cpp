@@ -1,7 +1,7 @@
 #include "ui/common/AchievementUI.h"
 
 #include "core/io/Log.h"
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Engine.h"

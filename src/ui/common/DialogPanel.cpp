@@ -1,8 +1,8 @@
 #include "ui/common/DialogPanel.h"
 
-#include "flow/Services.h"
 #include "flow/lobby/Lobby.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/services/Ads.h"
 #include "meta/store/Purchasing.h"
 #include "platform/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "ui/loading/LoadingScreenMessages.h"
 
 #include "core/settings/Prefs.h"
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/TextWidget.h"

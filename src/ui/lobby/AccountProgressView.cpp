@@ -1,8 +1,8 @@
 #include "ui/lobby/AccountProgressView.h"
 
 #include "core/settings/Prefs.h"
-#include "flow/Services.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/achievements/AchievementsConfig.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/RewardedAdManager.h"

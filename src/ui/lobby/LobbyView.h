@@ -7,7 +7,10 @@ class Button;
 class HostRoomView;
 class JoinRoomView;
 class LoadingScreenView;
+class OnboardingManager;
 class ReactiveOnboardingView;
+class StageSelectView;
+class StageToastsView;
 class TextField;
 class TextWidget;
 class ViewTransitionEvents;
@@ -26,6 +29,9 @@ public:
     Handle<SceneObject> LobbyCanvas;
     Handle<ViewTransitionEvents> powUpUpgradeWindow;       // Opened by UpgradeMenuButton.
     Handle<ReactiveOnboardingView> reactiveOnboardingView; // The tip that follows the walkthrough.
+    Handle<OnboardingManager> onboarding;                  // The walkthrough, which Mordax mode starts.
+    Handle<StageSelectView> stageSelect;                   // Mordax mode's stage choice.
+    Handle<StageToastsView> stageToasts;                   // One toast for each stage that the last run unlocked.
 
     void ShowLoadingScreen();
     void HideLoadingScreen();

@@ -1,8 +1,8 @@
 #include "ui/store/PurchasingButton.h"
 
 #include "core/io/Log.h"
-#include "flow/Services.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "match/GameLogic.h"
 #include "match/SceneReferences.h"
 #include "meta/progress/Progress.h"

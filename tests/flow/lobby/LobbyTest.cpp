@@ -1,95 +1,84 @@
 #include "flow/lobby/Lobby.h"
+#include "content/screens/Dialogs.h"
 #include "content/screens/LoadingScreen.h"
+#include "content/screens/LobbyMenu.h"
+#include "content/screens/LobbyOnboarding.h"
 #include "content/screens/LobbyScreen.h"
+#include "content/screens/StageSelect.h"
 #include "core/settings/Prefs.h"
+#include "flow/lobby/LobbyEvents.h"
+#include "flow/matchmaking/Matchmaking.h"
+#include "flow/services/Service.h"
+#include "match/host/HostScene.h"
+#include "meta/account/Account.h"
 #include "meta/progress/PlayerLoadout.h"
+#include "mordaxmode/run/StageUnlocksConfig.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Scenes.h"
+#include "platform/transport/MemoryLink.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/TextWidget.h"
 #include "support/EngineTest.h"
+#include "ui/common/DialogPanel.h"
 #include "ui/common/ScriptLocalization.h"
 #include "ui/loading/LoadingScreenView.h"
 #include "ui/lobby/GameModeSelection.h"
 #include "ui/lobby/HostRoomView.h"
 #include "ui/lobby/JoinRoomView.h"
 #include "ui/lobby/LobbyView.h"
-
-#include <ranges>
+#include "ui/lobby/StageSelectView.h"
+#include "ui/lobby/StageToastsView.h"
+#include "ui/lobby/onboarding/LobbyOnboardingView.h"
+#include "ui/lobby/onboarding/OnboardingManager.h"
 
 namespace {
 
-// Stands in for the session manager and the match launcher: it notes each call and raises their events on demand.
-struct FakeSessions {
-    std::vector<std::string> calls;
-    // Known by object and method, as the session manager's own subscribers are.
-    std::map<SessionSignal, std::vector<Action>> subscribers;
-    Event<const std::string&> status;
-    Event<> gameInitialized;
-    Event<StageType> stageChanged;
-    Event<const std::shared_ptr<Material>&> sharkSkinSelected;
-    Action playStage, closeStages;
-    std::vector<Handle<HostRoomView>> watchedRooms;
+namespace Texts = ScriptLocalization::LocalMultiplayer;
 
-    LobbyLinks Links() {
-        return {
-            .replaceMatchmaking = [this] { calls.push_back("replace"); },
-            .killMatchmaking = [this] { calls.push_back("kill"); },
-            .singlePlayer = [this](GameMode mode) { calls.push_back("singlePlayer " + EnumName(mode)); },
-            .hostPrivateGame = [this](GameMode mode) { return calls.push_back("host " + EnumName(mode)), "1234"; },
-            .joinPrivateGame =
-                [this](GameMode mode, const std::string& code) {
-                    calls.push_back("join " + EnumName(mode) + " " + code);
-                },
-            .markStarted = [this] { calls.push_back("markStarted"); },
-            .waitUntilAllGuestsAreReady = [this] { calls.push_back("waitForGuests"); },
-            .restartGame = [this] { calls.push_back("restart"); },
-            .subscribe = [this](SessionSignal signal,
-                                Action action) { subscribers[signal].push_back(std::move(action)); },
-            .unsubscribe =
-                [this](SessionSignal signal, const Action& action) {
-                    auto& listed = subscribers[signal];
-                    if (const auto found = std::ranges::find(listed | std::views::reverse, action);
-                        found != listed.rend())
-                        listed.erase(std::next(found).base());
-                },
-            .subscribeStatus = [this](Handler<const std::string&> handler) { status.Add(std::move(handler)); },
-            .unsubscribeStatus = [this](const Handler<const std::string&>& handler) { status.Remove(handler); },
-            .subscribeGuests = [this](HostRoomView& room) { watchedRooms.emplace_back(room); },
-            .unsubscribeGuests = [this](HostRoomView& room) { std::erase(watchedRooms, Handle<HostRoomView>(room)); },
-            .launchGame = Action([this] { calls.push_back("launch"); }),
-            .subscribeGameInitialized = [this](Action action) { gameInitialized.Add(std::move(action)); },
-            .showStageSelect =
-                [this](Action onPlay, Action onClose) {
-                    calls.push_back("showStages");
-                    playStage = std::move(onPlay);
-                    closeStages = std::move(onClose);
-                },
-            .hideStageSelect = [this] { calls.push_back("hideStages"); },
-            .subscribeStageChanged = [this](Handler<StageType> handler) { stageChanged.Add(std::move(handler)); },
-            .initOnboarding = [this] { calls.push_back("onboarding"); },
-            .subscribeSharkSkinSelected =
-                [this](Handler<const std::shared_ptr<Material>&> handler) {
-                    sharkSkinSelected.Add(std::move(handler));
-                },
-            .showMessage = [this](const std::string& message) { calls.push_back("message " + message); },
-        };
+// The match state's listener as far as the lobby needs it: its level is in as soon as the host's rotation reaches it.
+class LevelInAtOnce final : public GameDataEventListener {
+public:
+    void Attached() override {
+        State().AddCallback("LevelRotation", {this, [this](const PropertyChange&) { GameInitialized.Invoke(); }});
     }
-
-    void Raise(SessionSignal signal) {
-        const std::vector<Action> snapshot = subscribers[signal];
-        for (const Action& action : snapshot)
-            action();
-    }
-    size_t Listeners(SessionSignal signal) { return subscribers[signal].size(); }
 };
 
-// The lobby's scene as the Menu has it, over the fake neighbours.
+// The lobby's scene as the Menu has it, with the real session manager and match launcher over an in-memory network.
 class LobbyTest : public EngineTest {
 protected:
+    LobbyTest() {
+        network.clock = [] { return Time::RealNow(); };
+        Prefs::SetInt("LobbyOnboardingComplete", 1); // The walkthrough stays out of the way unless a test wants it.
+    }
+    ~LobbyTest() override {
+        session.reset();
+        engine.reset();
+    }
+
+    // A fresh engine and session, for a test that goes through its cases one by one.
+    void Fresh() {
+        session.reset();
+        Restart();
+        Prefs::SetInt("LobbyOnboardingComplete", 1);
+        loadout = std::make_shared<PlayerLoadout>();
+    }
+
     void Build() {
+        session = std::make_unique<Session>();
+        session->makeTransport = [this] { return network.MakeLink(); };
+        Account::isLoggedIn = true; // The login itself is the account's own business.
+        SceneObject::Create("Services").MakePersistent();
+        HostScene::AddNetTemplates<LevelInAtOnce>();
+        Scenes::Register(std::string(Lobby::mordaxModeScene), [](Scene&) {});
+
         SceneObject& root = Spawn("menu", [this](SceneObject& menu) {
+            auto& launcher = menu.AddChild("Match").AddWith<Match>([&menu](Match& made) {
+                made.gameConfig = HostScene::Tuning();
+                made.sceneReferences = HostScene::AddSceneObjects(menu.AddChild("MatchObjects"));
+                HostScene::GiveSkins(made);
+            });
             auto& choice = menu.AddChild("GameModeSelection").AddWith<GameModeSelection>([](GameModeSelection& made) {
                 made.lobbySharkSkins[SharkSkinType::Mordax] = Template("shark", [](SceneObject&) {});
                 made.lobbyBoatSkins[BoatSkinType::RedFishingBoat] = Template("boat", [](SceneObject&) {});
@@ -104,9 +93,19 @@ protected:
             choice.singleBoat = geometry.FindChild("singleBoat");
             choice.dualShark = geometry.FindChild("dualShark");
             choice.dualBoat = geometry.FindChild("dualBoat");
-            AddLobbyScreen(menu.AddChild("LobbyCanvas"), view, choice);
+            SceneObject& canvas = menu.AddChild("LobbyCanvas");
+            AddLobbyScreen(canvas, view, choice);
+            view.onboarding = AddLobbyWalkthrough(canvas, view, AddLobbyMenu(canvas));
+            const StageUnlocksConfig stages = StageUnlocksConfig::Load();
+            view.stageSelect = AddStageSelectWindow(canvas, stages);
+            view.stageToasts = AddStageToasts(canvas, stages);
             view.loadingScreen = AddLoadingScreen(menu.AddChild("loadingScreen"));
-            shownLobby.links = fake.Links();
+            shownLobby.match = launcher;
+            shownLobby.dialogPanel = AddDialogPanel(menu.AddChild("dialogPanel"));
+            Session* net = session.get();
+            shownLobby.matchmakingserv = Template("Matchmaking", [net](SceneObject& holder) {
+                holder.AddWith<Matchmaking>([net](Matchmaking& made) { made.session = net; });
+            });
             shownLobby.gameModeSelection = choice;
             shownLobby.ui = view;
             shownLobby.initialGeometry = geometry;
@@ -115,50 +114,67 @@ protected:
         lobby = root.FindInChildren<Lobby>();
         ui = root.FindInChildren<LobbyView>();
         choice = root.FindInChildren<GameModeSelection>();
+        match = root.FindInChildren<Match>();
         Step();
     }
 
-    void PickMode(GameMode mode) {
-        choice->SetGameMode(mode);
-        fake.calls.clear();
+    static Matchmaking& Sessions() { return *Service::GetMatchmaking(); }
+    std::string Message() const { return lobby->dialogPanel->messagePanelText->text; }
+
+    void JoinWithCode(const std::string& code) {
+        ui->joinRoomWindow->inputField->SetText(code);
+        ui->joinRoomWindow->joinButton->clicked.Invoke();
     }
 
-    FakeSessions fake;
+    MemoryNetwork network;
+    std::unique_ptr<Session> session;
     std::shared_ptr<PlayerLoadout> loadout = std::make_shared<PlayerLoadout>();
     Handle<Lobby> lobby;
     Handle<LobbyView> ui;
     Handle<GameModeSelection> choice;
+    Handle<Match> match;
 };
 
-TEST_F(LobbyTest, ANewPlayerAlwaysArrivesInRampage) {
+TEST_F(LobbyTest, ANewPlayerAlwaysArrivesInRampageWithTheWalkthrough) {
     const std::tuple<bool, int, GameMode, const char*> cases[] = {
         {false, 0, GameMode::Rampage, "Rampage"},
         {true, 0, GameMode::Classic, "King of the Sea"},
         {true, 3, GameMode::PrivateClassic, "Private Room"},
     };
     for (const auto& [onboarded, stored, expected, title] : cases) {
-        Restart();
-        fake = {};
-        if (onboarded)
-            Prefs::SetInt("LobbyOnboardingComplete", 1);
+        Fresh();
+        if (!onboarded)
+            Prefs::DeleteKey("LobbyOnboardingComplete");
         Prefs::SetInt("SelectedGameMode", stored);
         Build();
         EXPECT_EQ(choice->Mode(), expected);
         EXPECT_EQ(ui->modeTxt->text, title);
+        EXPECT_EQ(ui->onboarding->obView->Object().IsActive(), !onboarded) << title;
     }
 }
 
 // Destroying the session manager leaves its session running unseen; the lobby stops it first.
-TEST_F(LobbyTest, EachModeChangeStopsTheSessionAndRebindsTheButtonsOnce) {
+TEST_F(LobbyTest, EachModeChangeStopsTheSessionAndPutsAFreshSessionManagerUnderServices) {
     Build();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("kill", "replace", "onboarding"));
-    EXPECT_FALSE(ui->playButton->interactable) << "without the run's scene Rampage has nothing to play";
-    PickMode(GameMode::BoatOnly);
-    PickMode(GameMode::SharkOnly);
-    PickMode(GameMode::Classic);
-    EXPECT_TRUE(ui->playButton->interactable);
+    choice->SetGameMode(GameMode::SharkOnly);
     ui->playButton->clicked.Invoke();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("singlePlayer Classic")) << "one listener, for the last mode";
+    ASSERT_TRUE(session->IsRunning());
+
+    std::vector<Handle<Matchmaking>> seen{Sessions()};
+    for (const GameMode mode : {GameMode::BoatOnly, GameMode::SharkOnly, GameMode::Classic}) {
+        choice->SetGameMode(mode);
+        EXPECT_FALSE(session->IsRunning() && !session->IsShuttingDown()) << EnumName(mode);
+        Step();
+        seen.emplace_back(Sessions());
+    }
+    for (size_t index = 0; index + 1 < seen.size(); ++index)
+        EXPECT_FALSE(seen[index]) << "copy " << index << " is gone";
+    const auto underServices = Scenes::FindByName("Services")->FindAllInChildren<Matchmaking>(Inactive::Include);
+    EXPECT_THAT(underServices, testing::ElementsAre(seen.back().Get()));
+
+    RunFor(1);
+    ui->playButton->clicked.Invoke();
+    EXPECT_EQ(Sessions().SelectedGameMode(), GameMode::Classic) << "one listener, for the last mode";
 }
 
 // A store from an older game may name a shark that no longer exists; the run then gets the default one.
@@ -166,35 +182,29 @@ TEST_F(LobbyTest, RampagePicksAStageAndLoadsTheRunWithTheStoredShark) {
     const std::pair<const char*, SharkSkinType> cases[] = {{"Tiger", SharkSkinType::Tiger},
                                                            {"Megalodon", SharkSkinType::Mordax}};
     for (const auto& [stored, expected] : cases) {
-        Restart();
-        fake = {};
-        loadout = std::make_shared<PlayerLoadout>();
+        Fresh();
         loadout->sharkSkin = SharkSkinType::Bull;
-        Scenes::Register(std::string(Lobby::mordaxModeScene), [](Scene&) {});
         Prefs::SetString("SelectedSharkSkin", stored);
         Build();
-        EXPECT_EQ(fake.calls.front(), "kill");
-        EXPECT_THAT(fake.calls, testing::Contains("onboarding"));
-        ASSERT_TRUE(ui->playButton->interactable);
-        fake.calls.clear();
+        StageSelectView& stages = *ui->stageSelect;
 
         ui->playButton->clicked.Invoke();
-        EXPECT_THAT(fake.calls, testing::ElementsAre("showStages"));
         EXPECT_FALSE(ui->playButton->Object().IsActive());
-        fake.closeStages();
+        stages.exitButton->clicked.Invoke();
         EXPECT_TRUE(ui->playButton->Object().IsActive());
         EXPECT_TRUE(ui->inputField->Object().IsActive());
 
         ui->playButton->clicked.Invoke();
-        fake.stageChanged.Invoke(StageType::Japan);
+        stages.rightButton->clicked.Invoke();
         auto swap = std::make_shared<Material>();
         swap->palette[1] = Color::Hex(0xAA2222);
-        fake.sharkSkinSelected.Invoke(swap);
-        fake.playStage();
+        LobbyEvents::Publish(SkinSelectEvents::SelectedSharkSkin{.mat = swap});
+        stages.playButton->clicked.Invoke();
         Step();
         EXPECT_EQ(Scenes::ActiveName(), Lobby::mordaxModeScene);
         EXPECT_EQ(loadout->sharkSkin, expected) << stored;
-        EXPECT_EQ(loadout->map, StageType::Japan);
+        EXPECT_NE(stages.selectedStage, StageType::Corvale_Alt);
+        EXPECT_EQ(loadout->map, stages.selectedStage);
         ASSERT_EQ(loadout->colorSwap.size(), static_cast<size_t>(paletteSize));
         EXPECT_EQ(loadout->colorSwap[1], swap->palette[1]);
     }
@@ -202,140 +212,117 @@ TEST_F(LobbyTest, RampagePicksAStageAndLoadsTheRunWithTheStoredShark) {
 
 TEST_F(LobbyTest, QuickPlayLaunchesWhenTheSessionIsReadyAndHidesTheLobbyWhenTheLevelIsIn) {
     Build();
-    PickMode(GameMode::SharkOnly);
+    choice->SetGameMode(GameMode::SharkOnly);
     ui->playButton->clicked.Invoke();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("singlePlayer SharkOnly"));
+    EXPECT_EQ(Sessions().SelectedGameMode(), GameMode::SharkOnly);
     EXPECT_TRUE(ui->loadingScreen->Object().IsActive());
     EXPECT_TRUE(ui->LobbyCanvas->IsActive()) << "until the level is in";
 
-    fake.Raise(SessionSignal::ReadyToLaunchGame);
-    EXPECT_THAT(fake.calls, testing::ElementsAre("singlePlayer SharkOnly", "launch"));
-    fake.gameInitialized.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return !ui->LobbyCanvas->IsActive(); }));
+    EXPECT_TRUE(session->IsSinglePlayer());
     Step();
     EXPECT_FALSE(ui->loadingScreen->Object().IsActive());
-    EXPECT_FALSE(ui->LobbyCanvas->IsActive());
     EXPECT_FALSE(lobby->initialGeometry) << "the scenery goes";
     EXPECT_TRUE(choice->SkinsInLobby().empty());
 }
 
-TEST_F(LobbyTest, AHostedRoomStartsOnceAGuestIsInAndItsCloseStopsTheSession) {
+TEST_F(LobbyTest, AHostedRoomShowsItsCodeWhileOpenAndItsCloseStopsTheSession) {
     Build();
-    PickMode(GameMode::PrivateClassic);
-    ASSERT_TRUE(ui->hostButton->interactable);
+    choice->SetGameMode(GameMode::PrivateClassic);
     ui->hostButton->clicked.Invoke();
     HostRoomView& room = *ui->hostRoomWindow;
-    EXPECT_THAT(fake.calls, testing::ElementsAre("host PrivateClassic"));
     EXPECT_TRUE(room.Object().IsActive());
-    EXPECT_EQ(fake.watchedRooms.size(), 1u);
+    EXPECT_EQ(room.codeLabel->text, "") << "a code is worth giving out only once the relay holds the room open";
+    ASSERT_TRUE(RunUntil([&] { return !room.codeLabel->text.empty(); }));
+    const std::string code = room.codeLabel->text;
+    EXPECT_EQ(code, Sessions().serverCode);
 
-    fake.status.Invoke("Ready when you are!");
-    fake.Raise(SessionSignal::ReadyToLaunchGame);
-    EXPECT_EQ(room.statusLabel->text, "Ready when you are!");
+    Sessions().ReadyToLaunchGame.Invoke();
     EXPECT_TRUE(room.hostButton->interactable);
-
-    room.closeButton->clicked.Invoke();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("host PrivateClassic", "kill"));
-    EXPECT_TRUE(fake.watchedRooms.empty());
-    for (SessionSignal signal :
-         {SessionSignal::ReadyToLaunchGame, SessionSignal::UnreadyToLaunchGame, SessionSignal::AllGuestsLoaded})
-        EXPECT_EQ(fake.Listeners(signal), 0u) << static_cast<int>(signal);
-    Step(60);
-    EXPECT_FALSE(room.Object().IsActive());
-}
-
-// A code is worth giving out only while the relay holds the room open.
-TEST_F(LobbyTest, TheRoomsCodeShowsOnceTheRelayHasOpenedTheRoomAndGoesWithIt) {
-    namespace Texts = ScriptLocalization::LocalMultiplayer;
-    Build();
-    PickMode(GameMode::PrivateClassic);
-    ui->hostButton->clicked.Invoke();
-    HostRoomView& room = *ui->hostRoomWindow;
-    fake.status.Invoke(Texts::Txt_AttemptingToConnectToServer());
-    EXPECT_EQ(room.codeLabel->text, "");
-    EXPECT_EQ(room.statusLabel->text, Texts::Txt_AttemptingToConnectToServer());
-
-    fake.status.Invoke(Texts::Txt_ServerCreated());
-    fake.status.Invoke(Texts::Txt_WaitingForPlayers());
-    EXPECT_EQ(room.codeLabel->text, "1234");
-
-    // The next room shows nothing of the last one's code until it is open too.
-    room.closeButton->clicked.Invoke();
-    Step(60);
-    ui->hostButton->clicked.Invoke();
-    EXPECT_EQ(room.codeLabel->text, "");
-    fake.status.Invoke(Texts::Txt_ServerCreated());
-    EXPECT_EQ(room.codeLabel->text, "1234");
-
-    fake.status.Invoke(Texts::Txt_LostConnectionToServer());
+    Sessions().StatusUpdated.Invoke(Texts::Txt_LostConnectionToServer());
     EXPECT_EQ(room.codeLabel->text, "");
     EXPECT_EQ(room.statusLabel->text, Texts::Txt_LostConnectionToServer());
+
+    room.closeButton->clicked.Invoke();
+    EXPECT_FALSE(session->IsRunning() && !session->IsShuttingDown());
+    EXPECT_TRUE(Sessions().ReadyToLaunchGame.IsEmpty());
+    EXPECT_TRUE(Sessions().AllGuestsLoaded.IsEmpty());
+    EXPECT_TRUE(Sessions().StatusUpdated.IsEmpty());
+    Step(60);
+    EXPECT_FALSE(room.Object().IsActive());
+
+    // The next room shows nothing of the last one's code until it is open too.
+    ui->hostButton->clicked.Invoke();
+    EXPECT_EQ(room.codeLabel->text, "");
+    ASSERT_TRUE(RunUntil([&] { return !room.codeLabel->text.empty(); }));
 }
 
 TEST_F(LobbyTest, TheHostsStartLaunchesAndWaitsForTheGuestsWhenTheLevelIsIn) {
     Build();
-    PickMode(GameMode::PrivateClassic);
+    choice->SetGameMode(GameMode::PrivateClassic);
     ui->hostButton->clicked.Invoke();
     HostRoomView& room = *ui->hostRoomWindow;
-    fake.Raise(SessionSignal::ReadyToLaunchGame);
+    ASSERT_TRUE(RunUntil([&] { return !room.codeLabel->text.empty(); }));
     room.hostButton->clicked.Invoke();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("host PrivateClassic", "markStarted", "launch"));
+    EXPECT_TRUE(Sessions().didStart) << "the room now refuses newcomers";
     EXPECT_FALSE(ui->LobbyCanvas->IsActive());
     EXPECT_TRUE(ui->loadingScreen->Object().IsActive());
+    Step();
+    EXPECT_FALSE(lobby->initialGeometry) << "the scenery goes";
 
-    fake.gameInitialized.Invoke();
-    EXPECT_EQ(fake.calls.back(), "waitForGuests");
-    EXPECT_TRUE(fake.watchedRooms.empty());
-    fake.Raise(SessionSignal::AllGuestsLoaded);
-    EXPECT_FALSE(ui->loadingScreen->Object().IsActive());
+    // With no guest in, every guest has loaded as soon as the level is in.
+    ASSERT_TRUE(RunUntil([&] { return !ui->loadingScreen->Object().IsActive(); }));
+    EXPECT_TRUE(Sessions().StatusUpdated.IsEmpty()) << "the host window stops following the room";
 }
 
 TEST_F(LobbyTest, AGuestJoinsByCodeFollowsTheHostAndHearsEachReportOnce) {
     Build();
-    PickMode(GameMode::PrivateClassic);
+    choice->SetGameMode(GameMode::PrivateClassic);
     ui->joinButton->clicked.Invoke();
-    JoinRoomView& room = *ui->joinRoomWindow;
-    room.inputField->SetText("12");
-    room.joinButton->clicked.Invoke(); // A short code, refused by the session manager.
-    room.inputField->SetText("4821");
-    room.joinButton->clicked.Invoke();
-    EXPECT_THAT(fake.calls, testing::ElementsAre("join PrivateClassic 12", "join PrivateClassic 4821"));
-    EXPECT_EQ(fake.Listeners(SessionSignal::ServerLaunchedGame), 1u);
+    JoinWithCode("12"); // Too short: the session manager refuses it.
+    JoinWithCode("4821");
+    EXPECT_EQ(Sessions().serverCode, "4821");
 
-    fake.Raise(SessionSignal::ServerLaunchedGame);
-    EXPECT_EQ(fake.calls.back(), "launch");
+    // What the host's launch makes this session manager raise. A guest without the match's client has nothing to
+    // play, and says so.
+    Sessions().ServerLaunchedGame.Invoke();
+    EXPECT_TRUE(Logged("COULDN'T FIND CLIENTCALLBACKS"));
     EXPECT_FALSE(ui->LobbyCanvas->IsActive());
     EXPECT_TRUE(ui->loadingScreen->Object().IsActive());
-    fake.Raise(SessionSignal::MatchStarting);
+    Sessions().MatchStarting.Invoke();
     EXPECT_FALSE(ui->loadingScreen->Object().IsActive());
-    EXPECT_EQ(fake.Listeners(SessionSignal::DisconnectedFromServer), 0u) << "the match has begun";
+    EXPECT_TRUE(Sessions().DisconnectedFromServer.IsEmpty()) << "the match has begun";
+    EXPECT_TRUE(Sessions().StatusUpdated.IsEmpty());
 }
 
 TEST_F(LobbyTest, AHostWhoLeavesBeforeTheMatchSendsTheGuestBackWithAFreshSessionManager) {
     Build();
-    PickMode(GameMode::PrivateClassic);
+    choice->SetGameMode(GameMode::PrivateClassic);
     ui->joinButton->clicked.Invoke();
-    ui->joinRoomWindow->inputField->SetText("4821");
-    ui->joinRoomWindow->joinButton->clicked.Invoke();
-    fake.calls.clear();
-    fake.Raise(SessionSignal::DisconnectedFromServer);
-    EXPECT_THAT(fake.calls, testing::ElementsAre("message Server Disconnected. Tap to continue.", "kill", "replace"));
+    JoinWithCode("4821");
+    const Handle<Matchmaking> joined = Sessions();
+    joined->DisconnectedFromServer.Invoke();
+    EXPECT_EQ(Message(), "Server Disconnected. Tap to continue.");
+    Step();
+    EXPECT_FALSE(joined);
+    EXPECT_TRUE(Service::GetMatchmaking());
     Step(60);
     EXPECT_FALSE(ui->joinRoomWindow->Object().IsActive());
 }
 
 // Between the launch and the start the lobby is gone and the loading screen is up: only a fresh Menu helps.
 TEST_F(LobbyTest, AHostLostWhileTheGuestLoadsRestartsTheMenu) {
+    Scenes::Register("Menu", [](Scene&) {});
     Build();
-    PickMode(GameMode::PrivateClassic);
+    choice->SetGameMode(GameMode::PrivateClassic);
     ui->joinButton->clicked.Invoke();
-    ui->joinRoomWindow->inputField->SetText("4821");
-    ui->joinRoomWindow->joinButton->clicked.Invoke();
-    fake.Raise(SessionSignal::ServerLaunchedGame);
-    fake.calls.clear();
-    fake.Raise(SessionSignal::DisconnectedFromServer);
-    EXPECT_THAT(fake.calls,
-                testing::ElementsAre("message " + ScriptLocalization::LocalMultiplayer::Txt_LostConnectionToServer(),
-                                     "restart"));
+    JoinWithCode("4821");
+    Sessions().ServerLaunchedGame.Invoke();
+    EXPECT_TRUE(Logged("COULDN'T FIND CLIENTCALLBACKS"));
+    Sessions().DisconnectedFromServer.Invoke();
+    EXPECT_EQ(Message(), Texts::Txt_LostConnectionToServer());
+    RunFor(4);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
 }
 
 TEST_F(LobbyTest, TheNicknameIsStoredAtTheEndOfEachEditAndShownAtTheNextLobby) {
@@ -344,8 +331,7 @@ TEST_F(LobbyTest, TheNicknameIsStoredAtTheEndOfEachEditAndShownAtTheNextLobby) {
     RunFor(Lobby::loginWaitSeconds + 0.5); // The second set-up after the login wait must not save twice or lose it.
     ui->inputField->editEnded.Invoke("Captain");
     EXPECT_EQ(Prefs::GetString("Nickname"), "Captain");
-    Restart();
-    fake = {};
+    Fresh();
     Prefs::SetString("Nickname", "Captain");
     Build();
     EXPECT_EQ(ui->inputField->Text(), "Captain");

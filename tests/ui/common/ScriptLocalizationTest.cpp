@@ -1,6 +1,6 @@
 #include "ui/common/ScriptLocalization.h"
 
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 #include "support/EngineTest.h"
 
 using ScriptLocalizationTest = EngineTest;

@@ -1,8 +1,8 @@
 #include "ui/lobby/skins/AchievementView.h"
 
 #include "core/io/Log.h"
-#include "flow/Services.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/achievements/AchievementTracker.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"

@@ -2,9 +2,9 @@
 
 #include "core/io/Log.h"
 #include "core/settings/Prefs.h"
-#include "flow/Services.h"
 #include "flow/lobby/LobbyEvents.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/progress/CatalogItem.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/upgrades/PowerUpUpgradeManager.h"
 
-#include "flow/Services.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/progress/PlayerLoadout.h"
 #include "meta/progress/Progress.h"
 #include "platform/audio/AudioSource.h"

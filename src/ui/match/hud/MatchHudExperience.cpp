@@ -1,8 +1,8 @@
 // The experience panel at the end of a match: the bar toward the next reward, and the ad that multiplies the
 // experience just earned.
 #include "core/settings/Prefs.h"
-#include "flow/Services.h"
 #include "flow/services/Service.h"
+#include "flow/services/Services.h"
 #include "meta/progress/Progress.h"
 #include "meta/services/Ads.h"
 #include "meta/services/RewardedAdManager.h"

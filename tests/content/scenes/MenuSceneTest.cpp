@@ -13,9 +13,9 @@
 
 namespace {
 
-class MenuLinks : public EngineTest {
+class MenuSceneTest : public EngineTest {
 protected:
-    MenuLinks() {
+    MenuSceneTest() {
         InstallOutsideServices(); // The menu logs in as it opens.
         RegisterGameScenes();
         Scenes::Load("Menu");
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(MenuLinks, EachModeChangePutsAFreshSessionManagerUnderServices) {
+TEST_F(MenuSceneTest, EachModeChangePutsAFreshSessionManagerUnderServices) {
     auto* choice = Scenes::FindByName("GameModeSelection")->Find<GameModeSelection>();
     std::vector<Handle<Matchmaking>> seen{*Service::GetMatchmaking()};
     for (const GameMode mode : {GameMode::Classic, GameMode::BoatOnly, GameMode::PrivateClassic}) {
@@ -39,7 +39,7 @@ TEST_F(MenuLinks, EachModeChangePutsAFreshSessionManagerUnderServices) {
 }
 
 // The skins screen announces the shark before it stores the boat: the boat that stands is the one saved.
-TEST_F(MenuLinks, SavingTheSkinsStandsTheSavedBoat) {
+TEST_F(MenuSceneTest, SavingTheSkinsStandsTheSavedBoat) {
     auto* choice = Scenes::FindByName("GameModeSelection")->Find<GameModeSelection>();
     choice->SetGameMode(GameMode::Classic);
     Prefs::SetString("SelectedBoatSkin", "PoliceBoat");
@@ -51,7 +51,7 @@ TEST_F(MenuLinks, SavingTheSkinsStandsTheSavedBoat) {
 }
 
 // Back from a run the Menu is built anew, and its shark wears the colour that the loadout kept.
-TEST_F(MenuLinks, TheLobbySharkWearsTheLoadoutsColourAfterAReload) {
+TEST_F(MenuSceneTest, TheLobbySharkWearsTheLoadoutsColourAfterAReload) {
     const Color crimson{0.8f, 0.1f, 0.1f, 1};
     SharedLoadout()->colorSwap.assign(paletteSize, crimson);
     Scenes::Load("Menu");

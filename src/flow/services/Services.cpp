@@ -1,4 +1,4 @@
-#include "flow/Services.h"
+#include "flow/services/Services.h"
 
 #include "platform/localization/Localization.h"
 #include "platform/scene/Engine.h"
