@@ -46,7 +46,7 @@ inline constexpr float boatLength = 14;
 // Each boat grows more armed through these; its wreck comes in the same ones.
 inline constexpr int boatStages = 3;
 
-// Every boat skin that has been drawn so far, the default first.
+// Every boat skin's look, the default first.
 std::span<const BoatLook> BoatLooks();
 // Throws for a name that no row has.
 const BoatLook& BoatLookNamed(std::string_view name);

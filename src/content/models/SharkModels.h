@@ -50,7 +50,7 @@ struct SharkLook {
 // From snout to tail tip, before a skin is scaled.
 inline constexpr float sharkLength = 1.4f;
 
-// Every shark skin that has been drawn so far, the default first.
+// Every shark skin's look, the default first; the device shark has one for each kind of phone.
 std::span<const SharkLook> SharkLooks();
 // Throws for a name that no row has.
 const SharkLook& SharkLookNamed(std::string_view name);

@@ -89,7 +89,7 @@ Template LobbyBoatTemplate(const BoatLook& look) {
             }};
 }
 
-// Each skin that has a look so far gets its lobby model; the rest stand in the default skin's.
+// Each skin gets its lobby model from its look; the device shark, whose looks go by the phone, is given its own.
 void AddLobbyModels(GameModeSelection& selection) {
     for (const SharkLook& look : SharkLooks())
         if (const auto skin = ParseEnum<SharkSkinType>(look.name))
@@ -97,6 +97,8 @@ void AddLobbyModels(GameModeSelection& selection) {
     for (const BoatLook& look : BoatLooks())
         if (const auto skin = ParseEnum<BoatSkinType>(look.name))
             selection.lobbyBoatSkins[*skin] = LobbyBoatTemplate(look);
+    selection.lobbyDroidShark = LobbySharkTemplate(SharkLookNamed("DeviceMordaxAndroid"));
+    selection.lobbyMacShark = LobbySharkTemplate(SharkLookNamed("DeviceMordaxIos"));
 }
 
 // Where the models stand on the water, in the part of the view between the name field and the modes. The one shark

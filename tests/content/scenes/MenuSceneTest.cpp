@@ -50,6 +50,17 @@ TEST_F(MenuSceneTest, SavingTheSkinsStandsTheSavedBoat) {
     EXPECT_EQ(stand->Child(0).name, "LobbyBoat_PoliceBoat");
 }
 
+// The device shark's look goes by the phone; the default platform is not an iPhone.
+TEST_F(MenuSceneTest, TheDeviceSharkStandsInTheLobbyInThePhonesLook) {
+    auto* choice = Scenes::FindByName("GameModeSelection")->Find<GameModeSelection>();
+    choice->SetGameMode(GameMode::Classic);
+    Prefs::SetString("SelectedSharkSkin", "DeviceMordax");
+    LobbyEvents::Publish(SkinSelectEvents::SkinsSelected{});
+    Step();
+    ASSERT_TRUE(choice->SharkModel());
+    EXPECT_EQ(choice->SharkModel()->name, "LobbyShark_DeviceMordaxAndroid");
+}
+
 // Back from a run the Menu is built anew, and its shark wears the colour that the loadout kept.
 TEST_F(MenuSceneTest, TheLobbySharkWearsTheLoadoutsColourAfterAReload) {
     const Color crimson{0.8f, 0.1f, 0.1f, 1};
