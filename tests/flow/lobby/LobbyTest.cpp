@@ -200,11 +200,13 @@ TEST_F(LobbyTest, RampagePicksAStageAndLoadsTheRunWithTheStoredShark) {
         swap->palette[1] = Color::Hex(0xAA2222);
         LobbyEvents::Publish(SkinSelectEvents::SelectedSharkSkin{.mat = swap});
         stages.playButton->clicked.Invoke();
+        // The picker goes with the lobby's scene in the step that loads the run.
+        const StageType chosen = stages.selectedStage;
         Step();
         EXPECT_EQ(Scenes::ActiveName(), Lobby::mordaxModeScene);
         EXPECT_EQ(loadout->sharkSkin, expected) << stored;
-        EXPECT_NE(stages.selectedStage, StageType::Corvale_Alt);
-        EXPECT_EQ(loadout->map, stages.selectedStage);
+        EXPECT_NE(chosen, StageType::Corvale_Alt);
+        EXPECT_EQ(loadout->map, chosen);
         ASSERT_EQ(loadout->colorSwap.size(), static_cast<size_t>(paletteSize));
         EXPECT_EQ(loadout->colorSwap[1], swap->palette[1]);
     }
