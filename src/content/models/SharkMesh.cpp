@@ -198,7 +198,7 @@ private:
 
     // From the root of the tail, which it reaches `reach` behind.
     std::vector<Vec2> TailOutline(float reach) const {
-        if (Is(SharkMark::LongTail)) // A scythe as long as the body, and a stub below.
+        if (Is(SharkMark::LongTail)) // A scythe as long as the body, over a short lower lobe.
             return {{0.05f, 0.035f},        {-0.3f * reach, 0.1f},   {-0.65f * reach, 0.17f}, {-reach, 0.26f},
                     {-0.93f * reach, 0.2f}, {-0.55f * reach, 0.09f}, {-0.2f * reach, 0.02f},  {-0.3f * reach, -0.09f},
                     {-0.2f * reach, -0.1f}, {0.05f, -0.03f}};
