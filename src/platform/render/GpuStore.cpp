@@ -101,8 +101,9 @@ const GpuStore::GpuMesh& GpuStore::MeshOf(const Mesh& mesh) {
         // Every mesh is made as a changeable one and only handed here as read-only.
         auto& released = const_cast<Mesh&>(mesh);
         released.releasedTriangles = released.TriangleCount();
-        released.vertices = {};
-        released.indices = {};
+        // Swapped out, since assigning {} empties a vector but keeps its memory.
+        std::vector<MeshVertex>().swap(released.vertices);
+        std::vector<uint32_t>().swap(released.indices);
     }
     return gpu;
 }

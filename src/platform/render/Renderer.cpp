@@ -262,6 +262,13 @@ bool Renderer::WasSeen(const MeshRenderer& renderer) const {
     return state->lastStats.frame > 0 && renderer.seenInFrame == state->lastStats.frame;
 }
 
+void Renderer::TakePhotographs() {
+    const FrameStats drawing = state->stats; // The photographs are no part of a frame.
+    state->store.Sweep();                    // So that the copies of what went before go first.
+    state->TakePhotographs();
+    state->stats = drawing;
+}
+
 std::shared_ptr<Texture> Renderer::Capture() {
     state->DrawFrame();
     const Screen& screen = Engine::Get<Screen>();
