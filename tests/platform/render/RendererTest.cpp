@@ -322,6 +322,22 @@ TEST_F(Renderer_, MergedSceneryLooksTheSameInFewerDrawCalls) {
     EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels()));
 }
 
+// Seen from above, the top of a box upside down is its bottom, whose normals point down until the box is turned.
+TEST_F(Renderer_, ALitFaceTakesItsShadeFromItsNormalTurnedWithItsObject) {
+    const Camera& camera = AddTopCamera();
+    Lighting& light = SceneObject::Create("light").Add<Lighting>();
+    light.skyColor = light.equatorColor = light.groundColor = Color::black;
+    light.sunColor = Color::white;
+    const float tilt = 60;
+    light.sunDirection = Quat::Euler(0, 0, tilt) * -Vec3::up;
+    SceneObject& box = AddBox({0, 0, 0}, {20, 20, 20}, Color::white);
+    for (const float turn : {0.0f, 180.0f}) {
+        box.SetRotation(Quat::Euler(turn, 0, 0));
+        const float shade = At(*renderer->Capture(), camera.WorldToScreen({0, 10, 0})).g;
+        EXPECT_NEAR(shade, std::cos(Radians(tilt)), 0.02f) << "turned " << turn;
+    }
+}
+
 TEST_F(Renderer_, AChangedTextureShowsItsNewPixelsOnTheNextFrame) {
     ScreenOf().width = 32;
     ScreenOf().height = 32;
