@@ -264,9 +264,13 @@ bool Renderer::WasSeen(const MeshRenderer& renderer) const {
 
 void Renderer::TakePhotographs() {
     const FrameStats drawing = state->stats; // The photographs are no part of a frame.
-    state->store.Sweep();                    // So that the copies of what went before go first.
+    Sweep();                                 // So that the copies of what went before go first.
     state->TakePhotographs();
     state->stats = drawing;
+}
+
+void Renderer::Sweep() {
+    state->store.Sweep();
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {

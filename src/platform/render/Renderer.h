@@ -28,6 +28,9 @@ public:
     bool WasSeen(const class MeshRenderer& renderer) const;
     // The photographs that wait, taken now rather than just before the next frame.
     void TakePhotographs();
+    // Drops the copies of meshes and textures that are gone now rather than at the next frame, before something large
+    // is made in their place.
+    void Sweep();
 
     // These draw a frame of their own.
     std::shared_ptr<Texture> Capture();
