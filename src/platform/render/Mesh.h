@@ -29,7 +29,7 @@ private:
     uint16_t u = 0, v = 0;
 };
 
-// Packed, since a stage's land alone has some two million of them, in main memory and again in the renderer's copy.
+// Packed, since a stage's land alone has hundreds of thousands, in main memory and again in the renderer's copy.
 struct MeshVertex {
     Vec3 position;
     PackedNormal normal;
