@@ -273,6 +273,8 @@ void MeasureStage() {
     auto& screen = Engine::Get<Screen>();
     screen.width = 540;
     screen.height = 960;
+    // Made first, as the game makes it, so that the picker's photographs are taken as it shows them.
+    auto& renderer = Engine::Get<Renderer>();
     StartGame({.dataFolder = folder.Path(), .settings = {{"ads", "none"}}});
     AsReturningPlayer();
     StepUntil(engine, [] { return Scenes::IsLoaded("Menu"); }, "the lobby");
@@ -295,7 +297,6 @@ void MeasureStage() {
         Tap(engine, "rightButton");
     }
     // From the press on Play to the stage's first finished frame, as the player waits for it.
-    auto& renderer = Engine::Get<Renderer>();
     const Clock::time_point pressed = Clock::now();
     Tap(engine, "stageSelectWindow/panel/body/playButton");
     StepUntil(engine, [] { return Scenes::IsLoaded("MordaxModeScene") && RunningShark(); }, "the stage");

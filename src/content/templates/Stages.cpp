@@ -13,7 +13,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Water.h"
+#include "platform/scene/Engine.h"
 
 #include <cmath>
 #include <optional>
@@ -176,7 +178,9 @@ Template Stages::Of(StageType stage) {
     // the picker would otherwise keep every stage that it showed.
     static Resettable<std::optional<std::pair<StageType, Template>>> made;
     if (!*made || (*made)->first != stage) {
-        made->reset(); // Before the next is made, so that the two are not held at once.
+        made->reset(); // Before the next is made, so that the two are not held at once, nor the renderer's copies.
+        if (Renderer* renderer = Engine::Find<Renderer>())
+            renderer->Sweep();
         made->emplace(stage, MakeStage(stage));
     }
     return (*made)->second;

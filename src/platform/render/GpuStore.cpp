@@ -86,9 +86,9 @@ const GpuStore::GpuMesh& GpuStore::MeshOf(const Mesh& mesh) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, Gl::BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(MeshVertex, color)));
     glEnableVertexAttribArray(4);
@@ -101,8 +101,9 @@ const GpuStore::GpuMesh& GpuStore::MeshOf(const Mesh& mesh) {
         // Every mesh is made as a changeable one and only handed here as read-only.
         auto& released = const_cast<Mesh&>(mesh);
         released.releasedTriangles = released.TriangleCount();
-        released.vertices = {};
-        released.indices = {};
+        // Swapped out, since assigning {} empties a vector but keeps its memory.
+        std::vector<MeshVertex>().swap(released.vertices);
+        std::vector<uint32_t>().swap(released.indices);
     }
     return gpu;
 }

@@ -4,15 +4,42 @@
 #include "platform/math/Placement.h"
 #include "platform/render/Texture.h"
 
+// A unit vector in ten bits to each axis, as the driver reads signed normalised 10:10:10:2: good to a 500th, finer
+// than a face's shade can show.
+class PackedNormal {
+public:
+    constexpr PackedNormal() = default;
+    PackedNormal(Vec3 normal);
+    Vec3 Unpacked() const;
+    bool operator==(const PackedNormal&) const = default;
+
+private:
+    uint32_t bits = 0;
+};
+
+// Texture coordinates in half floats: exact to a 2048th of the texture across its first repeat.
+class PackedUv {
+public:
+    constexpr PackedUv() = default;
+    PackedUv(Vec2 uv);
+    Vec2 Unpacked() const;
+    bool operator==(const PackedUv&) const = default;
+
+private:
+    uint16_t u = 0, v = 0;
+};
+
+// Packed, since a stage's land alone has hundreds of thousands, in main memory and again in the renderer's copy.
 struct MeshVertex {
     Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
+    PackedNormal normal;
+    PackedUv uv;
     Pixel color;
     uint8_t paletteEntry = 0;
     uint8_t glow = 0;  // 255 ignores the light, as a lit window does.
     uint8_t hinge = 0; // 255 follows the hinge all the way.
 };
+static_assert(sizeof(MeshVertex) == 28);
 
 // Where a mesh gives when its renderer poses it. The spine runs along z.
 struct MeshJoints {

@@ -1,6 +1,7 @@
 #include "platform/base/Resettable.h"
 #include "platform/render/PendingPhotographs.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& v
     auto picture = std::make_shared<Texture>(std::max(1, RoundToInt(view.pixelSize.x)),
                                              std::max(1, RoundToInt(view.pixelSize.y)), Pixel{0, 0, 0, 0});
     pending->push_back({subject, view, picture});
+    if (Renderer* renderer = Engine::Find<Renderer>())
+        renderer->TakePhotographs();
     return picture;
 }
 

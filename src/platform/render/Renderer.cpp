@@ -262,6 +262,17 @@ bool Renderer::WasSeen(const MeshRenderer& renderer) const {
     return state->lastStats.frame > 0 && renderer.seenInFrame == state->lastStats.frame;
 }
 
+void Renderer::TakePhotographs() {
+    const FrameStats drawing = state->stats; // The photographs are no part of a frame.
+    Sweep();                                 // So that the copies of what went before go first.
+    state->TakePhotographs();
+    state->stats = drawing;
+}
+
+void Renderer::Sweep() {
+    state->store.Sweep();
+}
+
 std::shared_ptr<Texture> Renderer::Capture() {
     state->DrawFrame();
     const Screen& screen = Engine::Get<Screen>();

@@ -26,6 +26,11 @@ public:
     const FrameStats& LastFrame() const;
     // Whether the renderer was in view in the last frame drawn; false before any frame.
     bool WasSeen(const class MeshRenderer& renderer) const;
+    // The photographs that wait, taken now rather than just before the next frame.
+    void TakePhotographs();
+    // Drops the copies of meshes and textures that are gone now rather than at the next frame, before something large
+    // is made in their place.
+    void Sweep();
 
     // These draw a frame of their own.
     std::shared_ptr<Texture> Capture();
@@ -39,5 +44,6 @@ private:
 };
 
 // A picture of a template's prototype alone, in the Lighting and Water that it holds; without water the background is
-// clear. Needs no renderer: the texture stays blank until just before the next frame, if one is ever drawn.
+// clear. Taken at once when there is a renderer, since the subject is held until then and may be large (a stage and
+// its land). Needs none: the texture then stays blank until just before the next frame, if one is ever drawn.
 std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& view);

@@ -22,8 +22,8 @@ inline testing::AssertionResult IsSoundSolid(const Mesh& mesh) {
         if (face.Length() < 1e-9f)
             return testing::AssertionFailure() << "triangle " << triangle << " has no area";
         for (int i = 0; i < 3; ++i) {
-            const Vec3 normal = mesh.vertices[mesh.indices[triangle * 3 + i]].normal;
-            if (Distance(normal, face.Normalized()) > 1e-3f)
+            const Vec3 normal = mesh.vertices[mesh.indices[triangle * 3 + i]].normal.Unpacked();
+            if (Distance(normal, face.Normalized()) > 4e-3f) // As closely as a packed normal holds it.
                 return testing::AssertionFailure() << "triangle " << triangle << " is not lit by its own face";
             const Point from = key(corner[i]), to = key(corner[(i + 1) % 3]);
             if (from < to)

@@ -80,7 +80,7 @@ TEST_F(Renderer_, AMeshReleasedOnUploadLivesOnInTheRenderersCopy) {
     for (int frame = 0; frame < 2; ++frame) {
         const auto picture = renderer->Capture();
         EXPECT_TRUE(IsNear(At(*picture, camera.WorldToScreen({0, 0, 60})), red)) << "frame " << frame;
-        EXPECT_TRUE(mesh.vertices.empty() && mesh.indices.empty()) << "frame " << frame;
+        EXPECT_EQ(mesh.vertices.capacity() + mesh.indices.capacity(), 0) << "frame " << frame;
         EXPECT_EQ(renderer->LastFrame().triangles, 12) << "frame " << frame;
     }
 }
@@ -191,15 +191,34 @@ TEST_F(Renderer_, PosesBendTheSpineAndDropWhatIsAheadOfTheHinge) {
     EXPECT_TRUE(shows({10, 1, -19}));
 }
 
-TEST_F(Renderer_, ThePhotographOfAPrototypeWaitsForTheNextFrame) {
-    const Template subject("Crate", [](SceneObject& root) { root.Add<MeshRenderer>(Box({10, 10, 10}, red), Unlit()); });
-    const CameraView view = CameraView::Perspective({0, 40, 0}, Quat::Euler(90, 0, 0), 40, {32, 32});
-    const auto picture = Photograph(subject, view);
-    EXPECT_EQ(picture->At(16, 16), Pixel(0, 0, 0, 0));
+static Template RedCrate() {
+    return {"Crate", [](SceneObject& root) { root.Add<MeshRenderer>(RenderTest::Box({10, 10, 10}, red), Unlit()); }};
+}
 
-    renderer->DrawFrame();
+const CameraView crateView = CameraView::Perspective({0, 40, 0}, Quat::Euler(90, 0, 0), 40, {32, 32});
+
+// Taken at once, so that a subject as large as a stage is not held until the next frame.
+TEST_F(Renderer_, APhotographIsTakenAtOnceWhenThereIsARenderer) {
+    const auto picture = Photograph(RedCrate(), crateView);
     EXPECT_TRUE(IsNear(picture->At(16, 16).ToColor(), red));
     EXPECT_EQ(picture->At(1, 1).a, 0); // No water, so the background is clear.
+}
+
+using Photograph_ = EngineTest;
+
+TEST_F(Photograph_, WithNoRendererYetAPhotographWaitsForTheFirstFrame) {
+    const auto picture = Photograph(RedCrate(), crateView);
+    EXPECT_EQ(picture->At(16, 16), Pixel(0, 0, 0, 0));
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Renderer* renderer = nullptr;
+    try {
+        renderer = &Engine::Get<Renderer>();
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "No OpenGL ES 3 here: " << error.what();
+    }
+    renderer->DrawFrame();
+    EXPECT_TRUE(IsNear(picture->At(16, 16).ToColor(), red));
 }
 
 TEST_F(Renderer_, TheSeaTakesItsColoursAsTheyAreWhenDrawn) {
@@ -301,6 +320,22 @@ TEST_F(Renderer_, MergedSceneryLooksTheSameInFewerDrawCalls) {
     EXPECT_EQ(renderer->LastFrame().drawCalls, separate.drawCalls - 5);
     EXPECT_EQ(renderer->LastFrame().triangles, separate.triangles);
     EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels()));
+}
+
+// Seen from above, the top of a box upside down is its bottom, whose normals point down until the box is turned.
+TEST_F(Renderer_, ALitFaceTakesItsShadeFromItsNormalTurnedWithItsObject) {
+    const Camera& camera = AddTopCamera();
+    Lighting& light = SceneObject::Create("light").Add<Lighting>();
+    light.skyColor = light.equatorColor = light.groundColor = Color::black;
+    light.sunColor = Color::white;
+    const float tilt = 60;
+    light.sunDirection = Quat::Euler(0, 0, tilt) * -Vec3::up;
+    SceneObject& box = AddBox({0, 0, 0}, {20, 20, 20}, Color::white);
+    for (const float turn : {0.0f, 180.0f}) {
+        box.SetRotation(Quat::Euler(turn, 0, 0));
+        const float shade = At(*renderer->Capture(), camera.WorldToScreen({0, 10, 0})).g;
+        EXPECT_NEAR(shade, std::cos(Radians(tilt)), 0.02f) << "turned " << turn;
+    }
 }
 
 TEST_F(Renderer_, AChangedTextureShowsItsNewPixelsOnTheNextFrame) {
