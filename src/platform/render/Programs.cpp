@@ -406,7 +406,7 @@ Programs::~Programs() {
             glDeleteProgram(program->program);
 }
 
-const WaterProgram& Programs::Water(bool hasShores, bool hasHaze) {
+const WaterProgram& Programs::Sea(bool hasShores, bool hasHaze) {
     std::optional<WaterProgram>& program = water[(hasShores ? 2 : 0) + (hasHaze ? 1 : 0)];
     if (!program)
         program = MakeWater(hasShores, hasHaze);

@@ -41,7 +41,7 @@ struct Programs {
 
     // The sea's, with shores or for an open sea, and with haze (fog, and a horizon that fades into the sky) or for a
     // clear view. Each is made the first time it is asked for: most games draw one or two of them.
-    const WaterProgram& Water(bool hasShores, bool hasHaze);
+    const WaterProgram& Sea(bool hasShores, bool hasHaze);
 
 private:
     std::array<std::optional<WaterProgram>, 4> water;

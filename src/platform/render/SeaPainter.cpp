@@ -85,7 +85,7 @@ void SeaPainter::Draw(Water& water, const CameraView& view, const LightSettings&
     const float horizon = 0.5f * reach;
     const bool hasHaze = light.fogDensity > 0 || !farthest || *farthest > horizon;
     const Water::ShoreMap& shores = water.Shores();
-    const WaterProgram& p = programs.Water(shores.texture != nullptr, hasHaze);
+    const WaterProgram& p = programs.Sea(shores.texture != nullptr, hasHaze);
     glUseProgram(p.program);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(Projection::View(view)));
     glUniform4f(p.plane, view.position.x, view.position.z, reach, height);
