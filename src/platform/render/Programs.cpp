@@ -163,98 +163,139 @@ void main() {
 }
 )";
 
-// A square of sea around the eye, reaching out to where the view ends.
+// A square of sea around the eye, reaching out to where the view ends. Everything that is a straight function of the
+// place on the water (where the patterns are read, the phase of the swell, the way to the eye) is worked out at its
+// corners: interpolated, it comes out the same at every pixel, and drawn in software each pixel costs.
 const char* const waterVertex = R"(
 uniform mat4 uViewProjection;
 uniform vec4 uPlane; // Centre x and z, half the side, height.
-out vec3 vWorld;
+uniform vec3 uEye;
+uniform float uTime, uPatternSize;
+uniform vec3 uShoreArea; // Corner x and z, side.
+out vec4 vRipples;   // Where the two layers of ripples are read.
+out vec4 vBroad;     // Where the broad patches are read, then the place in the sparkles' grid.
+out vec3 vToEye;
+out vec3 vPhases;    // Of the swell's two waves, and of the breathing of the foam.
+out vec2 vShoreMap;
 void main() {
     vec2 corner = vec2(gl_VertexID % 2 == 0 ? -1.0 : 1.0, gl_VertexID < 2 ? -1.0 : 1.0);
-    vWorld = vec3(uPlane.x + corner.x * uPlane.z, uPlane.w, uPlane.y + corner.y * uPlane.z);
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    vec3 world = vec3(uPlane.x + corner.x * uPlane.z, uPlane.w, uPlane.y + corner.y * uPlane.z);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vec2 p = world.xz;
+    float t = uTime;
+    // Two layers of the same pattern drift across each other at an angle, so that it never looks tiled.
+    vRipples.xy = p / uPatternSize + vec2(0.011, 0.006) * t;
+    vRipples.zw = mat2(0.8, -0.6, 0.6, 0.8) * p / (uPatternSize * 0.71) + vec2(-0.008, 0.010) * t;
+    // Broad patches of lighter and darker water, which drift more slowly still.
+    vBroad.xy = p / (uPatternSize * 4.3) + vec2(0.002, -0.003) * t;
+    // Sparkles ride with the first layer of ripples, in cells of 3.5 units.
+    vBroad.zw = p / 3.5 + vec2(0.011, 0.006) * t * uPatternSize / 3.5;
+    vToEye = uEye - world;
+    vPhases = vec3(dot(p, vec2(0.031, 0.018)) + t * 0.9, dot(p, vec2(-0.022, 0.035)) - t * 0.7,
+                   t * 1.3 + (p.x + p.y) * 0.05);
+    vShoreMap = (p - uShoreArea.xy) / uShoreArea.z;
 }
 )";
 
+// Whatever depends on the settings alone comes worked out (see SeaPainter), since a software renderer would otherwise
+// work it out again for every few pixels.
 const char* const waterFragment = R"(
-in vec3 vWorld;
-uniform sampler2D uRipples, uShores;
-uniform vec3 uEye;
+in vec4 vRipples;
+in vec4 vBroad;
+in vec3 vToEye;
+in vec3 vPhases;
+in vec2 vShoreMap;
+uniform sampler2D uRipples, uPatches, uShores;
 uniform float uTime;
 uniform vec3 uShallowColor, uDeepColor, uFoamColor;
-uniform float uShallowsWidth, uPatternSize, uChoppiness;
-uniform vec3 uShoreArea; // Corner x and z, side.
-uniform vec3 uSunColor, uSunDirection, uSkyColor;
-uniform float uFogDensity, uFarDistance;
+uniform vec3 uShading;     // How much the swell, the ripples and the patches lighten and darken the water.
+uniform vec3 uWebColor;
+uniform float uWebStrength;
+uniform float uFlatness;   // The upward part of the ripples' normal: the calmer the sea, the more.
+uniform vec3 uSunDirection, uGlintColor;
+uniform float uSparkleStrength, uSparkleFade; // The fade is 1 over the distance at which sparkles are gone.
+uniform float uFogDensity;
+uniform vec2 uHorizon;     // Where the sea starts to fade into the horizon, and 1 over the length of that fade.
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
-void main() {
-    vec2 p = vWorld.xz;
-    float t = uTime;
-    vec3 toEye = uEye - vWorld;
-    float distanceToEye = length(toEye);
+// smoothstep(from, from + 1 / scale, x), with a product where the built-in would divide.
+float Ease(float from, float scale, float x) {
+    float s = clamp((x - from) * scale, 0.0, 1.0);
+    return s * s * (3.0 - 2.0 * s);
+}
 
-    // Two layers of the same pattern drift across each other at an angle, so that it never looks tiled.
-    vec2 uvA = p / uPatternSize + vec2(0.011, 0.006) * t;
-    vec2 uvB = mat2(0.8, -0.6, 0.6, 0.8) * p / (uPatternSize * 0.71) + vec2(-0.008, 0.010) * t;
-    vec4 a = texture(uRipples, uvA);
-    vec4 b = texture(uRipples, uvB);
+// sin(x) to within a thousandth, for slow waves: a parabola over each half wave, bent closer to the sine.
+float Wave(float x) {
+    float s = fract(x * 0.15915494 + 0.5) - 0.5;
+    float y = 8.0 * s - 16.0 * s * abs(s);
+    return 0.225 * (y * abs(y) - y) + y;
+}
+
+void main() {
+    float t = uTime;
+    vec4 a = texture(uRipples, vRipples.xy);
+    vec4 b = texture(uRipples, vRipples.zw);
+    float squaredDistance = dot(vToEye, vToEye);
+    float inverseDistance = inversesqrt(squaredDistance);
+    float distanceToEye = squaredDistance * inverseDistance;
 
     // 0 at a shore, 1 from the width of the shallows on.
     float shore = 1.0;
 #if HAS_SHORES
-    float stored = texture(uShores, (p - uShoreArea.xy) / uShoreArea.z).r;
+    float stored = texture(uShores, vShoreMap).r;
     shore = stored * stored;
 #endif
-    float deep = smoothstep(0.0, 1.0, shore);
+    float deep = Ease(0.0, 1.0, shore);
     vec3 color = mix(uShallowColor, uDeepColor, deep);
 
-    // A slow swell, and the ripples on it.
-    float swell = 0.5 * sin(dot(p, vec2(0.031, 0.018)) + t * 0.9) + 0.5 * sin(dot(p, vec2(-0.022, 0.035)) - t * 0.7);
+    // A slow swell, the ripples on it and the broad patches.
+    float swell = 0.5 * Wave(vPhases.x) + 0.5 * Wave(vPhases.y);
     float ripple = a.r + b.r - 1.0;
-    // Broad patches of lighter and darker water, which drift more slowly still.
-    float patches = texture(uRipples, p / (uPatternSize * 4.3) + vec2(0.002, -0.003) * t).r - 0.5;
-    color *= 1.0 + uChoppiness * (0.06 * swell + 0.10 * ripple + 0.22 * patches);
+    float patches = texture(uPatches, vBroad.xy).r - 0.5;
+    color *= 1.0 + dot(uShading, vec3(swell, ripple, patches));
 
     // A web of pale lines, brightest in the shallows, which shows how fast the sea slides by.
-    float web = smoothstep(0.55, 0.9, a.b) * smoothstep(0.3, 0.8, b.b) + 0.6 * smoothstep(0.75, 0.98, b.b);
-    color = mix(color, mix(uShallowColor, vec3(1.0), 0.6), clamp(web, 0.0, 1.0) * 0.32 * uChoppiness * (1.0 - 0.45 * deep));
+    float web = Ease(0.55, 1.0 / 0.35, a.b) * Ease(0.3, 2.0, b.b) + 0.6 * Ease(0.75, 1.0 / 0.23, b.b);
+    color = mix(color, uWebColor, clamp(web, 0.0, 1.0) * uWebStrength * (1.0 - 0.45 * deep));
 
     // Glints of the sun on ripples that tilt toward it.
-    vec3 normal = normalize(vec3(a.g + b.g - 1.0, 1.6 / max(uChoppiness, 0.05), a.a + b.a - 1.0));
-    vec3 halfway = normalize(toEye / distanceToEye - uSunDirection);
+    vec3 normal = vec3(a.g + b.g - 1.0, uFlatness, a.a + b.a - 1.0);
+    vec3 halfway = vToEye * inverseDistance - uSunDirection;
+    float facing = max(dot(normal, halfway), 0.0) * inversesqrt(dot(normal, normal) * dot(halfway, halfway));
     // The 400th power, by squaring: a software renderer's pow is a logarithm and an exponential for every pixel.
-    float facing = max(dot(normal, halfway), 0.0);
     float f2 = facing * facing, f4 = f2 * f2, f8 = f4 * f4, f16 = f8 * f8;
     float f32 = f16 * f16, f64 = f32 * f32, f128 = f64 * f64, f256 = f128 * f128;
-    float glint = f256 * f128 * f16;
-    color += (uSunColor + uSkyColor * 0.5) * glint * 1.4;
-    // Sparkles: a speck in a few of the cells of a fine grid, each twinkling at its own pace.
-    vec2 drift = p / 3.5 + vec2(0.011, 0.006) * t * uPatternSize / 3.5;
+    color += uGlintColor * (f256 * f128 * f16);
+
+    // Sparkles: a speck in a few of the cells of a fine grid, each twinkling at its own pace. The twinkle is the top of
+    // a sine wave, where a parabola is as good as the sine.
+    vec2 drift = vBroad.zw;
     vec2 cell = floor(drift);
     float seed = fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
     vec2 spot = vec2(fract(seed * 7.31), fract(seed * 3.17)) * 0.6 + 0.2;
-    float twinkle = max(sin(t * (1.5 + 2.0 * seed) + seed * 60.0) - 0.94, 0.0) / 0.06;
-    float sparkle = (1.0 - smoothstep(0.06, 0.16, distance(drift - cell, spot))) * twinkle *
-                    (1.0 - smoothstep(0.0, 0.35 * uFarDistance, distanceToEye));
-    // A dim sun, at night or in a storm, leaves fewer of them.
-    float sunlight = clamp(dot(uSunColor, vec3(0.3, 0.59, 0.11)) * 2.2, 0.0, 1.0);
-    color += vec3(0.8) * sparkle * uChoppiness * sunlight;
+    float fromPeak = 6.2831853 * (fract((t * (1.5 + 2.0 * seed) + seed * 60.0) * 0.15915494 + 0.25) - 0.5);
+    float twinkle = max(1.0 - fromPeak * fromPeak * (0.5 / 0.06), 0.0);
+    float sparkle = (1.0 - Ease(0.06, 10.0, distance(drift - cell, spot))) * twinkle *
+                    (1.0 - Ease(0.0, uSparkleFade, distanceToEye));
+    color += vec3(uSparkleStrength * sparkle);
 
 #if HAS_SHORES
     // Foam: a band along every shore that breathes, and lines that run in toward it. Far from any shore it is none.
-    float edge = 0.10 + 0.05 * ripple + 0.025 * sin(t * 1.3 + (p.x + p.y) * 0.05);
-    float foam = 1.0 - smoothstep(edge - 0.025, edge, shore);
-    float front = fract(sqrt(shore) * 3.0 + t * 0.22 + 0.1 * a.r);
-    float lines = smoothstep(0.0, 0.06, front) * (1.0 - smoothstep(0.06, 0.2, front));
-    foam = max(foam, lines * (1.0 - smoothstep(0.15, 0.45, shore)) * smoothstep(0.35, 0.6, a.r + b.b * 0.4) * 0.8);
+    float edge = 0.10 + 0.05 * ripple + 0.025 * Wave(vPhases.z);
+    float foam = 1.0 - Ease(edge - 0.025, 40.0, shore);
+    float front = fract(stored * 3.0 + t * 0.22 + 0.1 * a.r);
+    float lines = Ease(0.0, 1.0 / 0.06, front) * (1.0 - Ease(0.06, 1.0 / 0.14, front));
+    foam = max(foam, lines * (1.0 - Ease(0.15, 1.0 / 0.3, shore)) * Ease(0.35, 4.0, a.r + b.b * 0.4) * 0.8);
     color = mix(color, uFoamColor, clamp(foam, 0.0, 1.0));
 #endif
 
+#if HAS_HAZE
     // Fog, and a horizon that meets the sky's colour where the sea ends.
-    float fog = uFogDensity > 0.0 ? 1.0 - exp(-uFogDensity * distanceToEye) : 0.0;
-    fog = max(fog, smoothstep(0.5 * uFarDistance, uFarDistance, distanceToEye));
-    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+    float fog = max(1.0 - exp(-uFogDensity * distanceToEye), Ease(uHorizon.x, uHorizon.y, distanceToEye));
+    color = mix(color, uFogColor, fog);
+#endif
+    fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -267,33 +308,39 @@ void BindSampler(GLuint program, const char* name, GLint unit) {
     glUniform1i(At(program, name), unit);
 }
 
-// A sea without shores leaves out their map and their foam, which would come to nothing on every pixel.
-WaterProgram MakeWater(bool hasShores) {
+// A sea without shores leaves out their map and their foam, and one without haze its fog and horizon: on every pixel
+// they would come to nothing.
+WaterProgram MakeWater(bool hasShores, bool hasHaze) {
     WaterProgram p;
-    {
-        p.program = Gl::Program(hasShores ? "water" : "open water", waterVertex,
-                                fmt::format("#define HAS_SHORES {}\n{}", hasShores ? 1 : 0, waterFragment));
-        const GLuint id = p.program;
-        p.viewProjection = At(id, "uViewProjection");
-        p.plane = At(id, "uPlane");
-        p.eye = At(id, "uEye");
-        p.time = At(id, "uTime");
-        p.shallowColor = At(id, "uShallowColor");
-        p.deepColor = At(id, "uDeepColor");
-        p.foamColor = At(id, "uFoamColor");
-        p.shallowsWidth = At(id, "uShallowsWidth");
-        p.patternSize = At(id, "uPatternSize");
-        p.choppiness = At(id, "uChoppiness");
-        p.shoreArea = At(id, "uShoreArea");
-        p.sunColor = At(id, "uSunColor");
-        p.sunDirection = At(id, "uSunDirection");
-        p.skyColor = At(id, "uSkyColor");
-        p.fogDensity = At(id, "uFogDensity");
-        p.fogColor = At(id, "uFogColor");
-        p.farDistance = At(id, "uFarDistance");
-        BindSampler(id, "uRipples", 0);
-        BindSampler(id, "uShores", 1);
-    }
+    const std::string name = fmt::format("{} water{}", hasShores ? "shore" : "open", hasHaze ? " in haze" : "");
+    p.program = Gl::Program(name.c_str(), waterVertex,
+                            fmt::format("#define HAS_SHORES {}\n#define HAS_HAZE {}\n{}", hasShores ? 1 : 0,
+                                        hasHaze ? 1 : 0, waterFragment));
+    const GLuint id = p.program;
+    p.viewProjection = At(id, "uViewProjection");
+    p.plane = At(id, "uPlane");
+    p.eye = At(id, "uEye");
+    p.time = At(id, "uTime");
+    p.patternSize = At(id, "uPatternSize");
+    p.shoreArea = At(id, "uShoreArea");
+    p.shallowColor = At(id, "uShallowColor");
+    p.deepColor = At(id, "uDeepColor");
+    p.foamColor = At(id, "uFoamColor");
+    p.shading = At(id, "uShading");
+    p.webColor = At(id, "uWebColor");
+    p.webStrength = At(id, "uWebStrength");
+    p.flatness = At(id, "uFlatness");
+    p.sunDirection = At(id, "uSunDirection");
+    p.glintColor = At(id, "uGlintColor");
+    p.sparkleStrength = At(id, "uSparkleStrength");
+    p.sparkleFade = At(id, "uSparkleFade");
+    p.fogDensity = At(id, "uFogDensity");
+    p.horizon = At(id, "uHorizon");
+    p.fogColor = At(id, "uFogColor");
+    BindSampler(id, "uRipples", 0);
+    BindSampler(id, "uShores", 1);
+    BindSampler(id, "uPatches", 2);
+    glUseProgram(0);
     return p;
 }
 
@@ -348,12 +395,20 @@ Programs::Programs() {
         p.horizonColor = At(p.program, "uHorizonColor");
         p.zenithColor = At(p.program, "uZenithColor");
     }
-    water = MakeWater(true);
-    openWater = MakeWater(false);
     glUseProgram(0);
 }
 
 Programs::~Programs() {
-    for (const GLuint program : {mesh.program, flat.program, sky.program, water.program, openWater.program})
+    for (const GLuint program : {mesh.program, flat.program, sky.program})
         glDeleteProgram(program);
+    for (const std::optional<WaterProgram>& program : water)
+        if (program)
+            glDeleteProgram(program->program);
+}
+
+const WaterProgram& Programs::Sea(bool hasShores, bool hasHaze) {
+    std::optional<WaterProgram>& program = water[(hasShores ? 2 : 0) + (hasHaze ? 1 : 0)];
+    if (!program)
+        program = MakeWater(hasShores, hasHaze);
+    return *program;
 }

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int size = 256;
+// Eight texels to a cell of the finest noise that the patches hold, which keeps its curves.
+constexpr int patchesSize = 128;
 
 // Smooth noise that repeats every `cells` lattice cells across the texture.
 class TilingNoise {
@@ -69,15 +71,22 @@ private:
 
 } // namespace
 
-std::shared_ptr<Texture> MakeRipples() {
+SeaPatterns MakeSeaPatterns() {
     RandomSource random(0x5EA5EA); // The renderer's own: the game's random source stays untouched.
     const TilingNoise broad(random, 6), fine(random, 16), tiltX(random, 12), tiltZ(random, 12), tiltFine(random, 32);
     const TilingCells cells(random, 7);
-    auto texture = Texture::Painted(size, size, [&](Vec2 uv) {
-        return Color{0.62f * broad.At(uv) + 0.38f * fine.At(uv), 0.7f * tiltX.At(uv) + 0.3f * tiltFine.At(uv),
-                     cells.EdgeAt(uv), 0.7f * tiltZ.At(uv) + 0.3f * tiltFine.At(uv + Vec2{0.37f, 0.61f})};
+    const auto shading = [&](Vec2 uv) { return 0.62f * broad.At(uv) + 0.38f * fine.At(uv); };
+    SeaPatterns patterns;
+    patterns.ripples = Texture::Painted(size, size, [&](Vec2 uv) {
+        return Color{shading(uv), 0.7f * tiltX.At(uv) + 0.3f * tiltFine.At(uv), cells.EdgeAt(uv),
+                     0.7f * tiltZ.At(uv) + 0.3f * tiltFine.At(uv + Vec2{0.37f, 0.61f})};
     });
-    texture->repeats = true;
-    texture->hasMipmaps = true;
-    return texture;
+    patterns.ripples->repeats = true;
+    patterns.ripples->hasMipmaps = true;
+    patterns.patches = Texture::Painted(patchesSize, patchesSize, [&](Vec2 uv) {
+        const float value = shading(uv);
+        return Color{value, value, value, 1};
+    });
+    patterns.patches->repeats = true;
+    return patterns;
 }

@@ -4,13 +4,14 @@
 #include "platform/render/Lighting.h"
 #include "platform/render/Programs.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Ripples.h"
 
 class Water;
 
 // Draws the sky, and the sea out to where the view ends, under everything else.
 class SeaPainter {
 public:
-    SeaPainter(const Programs& programs, GpuStore& store, FrameStats& stats);
+    SeaPainter(Programs& programs, GpuStore& store, FrameStats& stats);
     ~SeaPainter();
     SeaPainter(const SeaPainter&) = delete;
     SeaPainter& operator=(const SeaPainter&) = delete;
@@ -18,9 +19,10 @@ public:
     void Draw(Water& water, const CameraView& view, const LightSettings& light);
 
 private:
-    const Programs& programs;
+    Programs& programs;
     GpuStore& store;
     FrameStats& stats;
-    std::shared_ptr<Texture> ripples;
+    SeaPatterns patterns;
     GLuint emptyVertexArray = 0; // Both shapes are made in their shaders.
+    GLuint ripplesSampler = 0;
 };

@@ -250,6 +250,26 @@ TEST_F(Renderer_, TheSkyIsDrawnWhereverItShowsAboveTheSea) {
     }
 }
 
+// A clear view from above is drawn without fog or horizon, so both must still show wherever they come to something.
+TEST_F(Renderer_, TheSeaFadesIntoTheFogAndIntoTheHorizon) {
+    SceneObject& sea = SceneObject::Create("sea");
+    sea.Add<Water>().choppiness = 0;
+    Lighting& light = sea.Add<Lighting>();
+    light.fogColor = Color::Hex(0xFF00FF); // Nothing else in the picture is magenta.
+    Camera& camera = AddCamera();
+    const Vec3 middle{270, 480, 0};
+    EXPECT_FALSE(IsNear(At(*renderer->Capture(), middle), light.fogColor, 0.3f));
+    light.fogDensity = 0.05f;
+    EXPECT_TRUE(IsNear(At(*renderer->Capture(), middle), light.fogColor));
+
+    // Looking out to sea, the farthest water meets the colour of the sky at the horizon.
+    light.fogDensity = 0;
+    camera.Object().SetRotation(Quat::Euler(5, 0, 0));
+    const auto picture = renderer->Capture();
+    EXPECT_TRUE(IsNear(At(*picture, camera.WorldToScreen({0, 0, 2700})), light.fogColor));
+    EXPECT_FALSE(IsNear(At(*picture, camera.WorldToScreen({0, 0, 300})), light.fogColor, 0.3f));
+}
+
 TEST_F(Renderer_, TheSeaHidesWhatIsBelowItUnlessTheMaterialShowsThrough) {
     const Camera& camera = AddCamera();
     SceneObject::Create("sea").Add<Water>();
