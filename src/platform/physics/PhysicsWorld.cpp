@@ -69,7 +69,7 @@ std::optional<PhysicsWorld::Touch> SpheresTouch(const btCollisionObject& probe, 
 
 // The library's own search for pairs is never run: contacts come from the colliders that moved. Left to itself, the
 // tree would still look for the new pairs of every box that it moves or adds, only to hand them to the null cache.
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase(btOverlappingPairCache& pairs) {
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase(btOverlappingPairCache& pairs) {
     auto broadphase = std::make_unique<btDbvtBroadphase>(&pairs);
     broadphase->m_deferedcollide = true;
     return broadphase;

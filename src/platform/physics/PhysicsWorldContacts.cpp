@@ -7,6 +7,9 @@
 void PhysicsWorld::Step() {
     lastStep = {};
     Sync();
+    // The library tidies its tree in its own search for pairs, which is never run here; without it, the tree of
+    // moving boxes grows lopsided and every query walks further.
+    broadphase->m_sets[0].optimizeIncremental(1);
     std::vector<Contact> ended, began;
     FindContacts(ended, began);
 
