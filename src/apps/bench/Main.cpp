@@ -204,6 +204,14 @@ float MatchTimeLeft() {
     return state ? float(state->GameTime) : 0;
 }
 
+// The steps that match_speed times, in a function of their own so that a profiler can be told to count them alone
+// (docs/speed.md says how).
+template <class Step>
+[[gnu::noinline]] void StepMatchWithoutDrawing(Step step) {
+    while (MatchTimeLeft() > 30)
+        step();
+}
+
 // A quick Classic match against seven bots, with the own boat on the autopilot: how much faster than real time the
 // rules run without drawing, then a step and a finished drawing at a phone's size late in the match.
 void MeasureMatch() {
@@ -231,8 +239,7 @@ void MeasureMatch() {
     };
     const double gameStart = Time::Now();
     const Clock::time_point start = Clock::now();
-    while (MatchTimeLeft() > 30)
-        StepPlaying();
+    StepMatchWithoutDrawing(StepPlaying);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     Print("match_speed", (Time::Now() - gameStart) / wall, "x real time");
 

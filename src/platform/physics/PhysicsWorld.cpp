@@ -5,6 +5,8 @@
 namespace {
 
 struct Gather final : btBroadphaseAabbCallback {
+    Gather() { found.reserve(16); }
+
     std::vector<Collider*> found;
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -35,9 +37,39 @@ struct Deepest final : btCollisionWorld::ContactResultCallback {
     std::optional<PhysicsWorld::Touch> touch;
 };
 
+bool IsSphere(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+// Two spheres as the library's general test finds them, in its own sums and their order, so that the answer is the
+// same to the last bit; the general test makes and frees an algorithm and a manifold for every pair, which cost far
+// more than the sums.
+std::optional<PhysicsWorld::Touch> SpheresTouch(const btCollisionObject& probe, const btCollisionObject& other) {
+    const btVector3& probeCenter = probe.getWorldTransform().getOrigin();
+    const btVector3& otherCenter = other.getWorldTransform().getOrigin();
+    const btScalar probeRadius = static_cast<const btSphereShape*>(probe.getCollisionShape())->getRadius();
+    const btScalar otherRadius = static_cast<const btSphereShape*>(other.getCollisionShape())->getRadius();
+    const btVector3 apart = probeCenter - otherCenter;
+    const btScalar length = apart.length();
+    if (length > probeRadius + otherRadius)
+        return std::nullopt;
+    const btScalar distance = length - (probeRadius + otherRadius);
+    // From the other towards the probe; any way will do for two spheres with one centre.
+    btVector3 normal(1, 0, 0);
+    if (length > SIMD_EPSILON)
+        normal = apart / length;
+    const btVector3 onOther = otherCenter + otherRadius * normal;
+    const btVector3 onProbe = onOther + normal * distance;
+    return PhysicsWorld::Touch{
+        .point = FromBullet((onProbe + onOther) * 0.5),
+        .normal = FromBullet(normal),
+        .depth = static_cast<float>(-distance),
+    };
+}
+
 // The library's own search for pairs is never run: contacts come from the colliders that moved. Left to itself, the
 // tree would still look for the new pairs of every box that it moves or adds, only to hand them to the null cache.
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase(btOverlappingPairCache& pairs) {
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase(btOverlappingPairCache& pairs) {
     auto broadphase = std::make_unique<btDbvtBroadphase>(&pairs);
     broadphase->m_deferedcollide = true;
     return broadphase;
@@ -133,8 +165,11 @@ std::vector<Collider*> PhysicsWorld::Near(const Bounds& box) const {
 
 std::optional<PhysicsWorld::Touch> PhysicsWorld::Test(btCollisionObject& probe, Collider& other) {
     ++lastStep.pairTests;
+    btCollisionObject& against = BodyOf(other).object;
+    if (IsSphere(probe) && IsSphere(against))
+        return SpheresTouch(probe, against);
     Deepest deepest(probe);
-    library->contactPairTest(&probe, &BodyOf(other).object, deepest);
+    library->contactPairTest(&probe, &against, deepest);
     return deepest.touch;
 }
 

@@ -79,7 +79,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btOverlappingPairCache> pairs;
-    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btCollisionWorld> library;
 
     std::vector<Handle<Collider>> stale;  // Waiting for Sync.

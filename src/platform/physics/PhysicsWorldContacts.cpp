@@ -1,12 +1,15 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <set>
+#include <algorithm>
 
 // The physics step: first the colliders that moved are brought up to date and their touches compared with the last
 // step's, and only then does anybody hear of it, so that what a handler does cannot upset the search.
 void PhysicsWorld::Step() {
     lastStep = {};
     Sync();
+    // The library tidies its tree in its own search for pairs, which is never run here; without it, the tree of
+    // moving boxes grows lopsided and every query walks further.
+    broadphase->m_sets[0].optimizeIncremental(1);
     std::vector<Contact> ended, began;
     FindContacts(ended, began);
 
@@ -19,37 +22,51 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::FindContacts(std::vector<Contact>& ended, std::vector<Contact>& began) {
+    // Sorted lists rather than trees: a step searches around a few dozen movers, and a tree's node for every entry
+    // cost more than the search.
     std::vector<Collider*> moved;
-    std::set<LifeId> movedIds;
+    std::vector<LifeId> movedIds;
     for (const Handle<Collider>& handle : std::exchange(movers, {})) {
         if (Collider* collider = handle.Get()) {
             BodyOf(*collider).hasMoved = false;
             moved.push_back(collider);
-            movedIds.insert(collider->Id());
+            movedIds.push_back(collider->Id());
         }
     }
+    std::ranges::sort(movedIds);
+    const auto hasMoved = [&](LifeId id) { return std::ranges::binary_search(movedIds, id); };
 
-    // Each pair is tested once, however many of its colliders moved and however many points they touch at.
-    std::map<Pair, Contact> touching;
-    std::set<Pair> tested;
+    // Each pair is tested once, however many of its colliders moved and however many points they touch at. Only a
+    // pair of two movers can be found twice, once around each.
+    std::vector<std::pair<Pair, Contact>> touching;
+    std::vector<Pair> testedMoverPairs;
     for (Collider* mover : moved) {
         if (!BodyOf(*mover).isInWorld)
             continue;
         for (Collider* other : Near(BodyOf(*mover).Aabb())) {
-            if (!Meets(*mover, *other) || !tested.insert(PairOf(*mover, *other)).second)
+            if (!Meets(*mover, *other))
                 continue;
+            const Pair pair = PairOf(*mover, *other);
+            if (hasMoved(other->Id())) {
+                if (std::ranges::find(testedMoverPairs, pair) != testedMoverPairs.end())
+                    continue;
+                testedMoverPairs.push_back(pair);
+            }
             Collider& first = mover->Id() < other->Id() ? *mover : *other;
             Collider& second = &first == mover ? *other : *mover;
             if (const auto touch = Test(BodyOf(first).object, second))
-                touching.emplace(PairOf(first, second),
-                                 Contact{first, second, first.isTrigger || second.isTrigger, *touch});
+                touching.emplace_back(pair, Contact{first, second, first.isTrigger || second.isTrigger, *touch});
         }
     }
+    std::ranges::sort(touching, {}, &std::pair<Pair, Contact>::first);
+    const auto isTouching = [&](const Pair& pair) {
+        return std::ranges::binary_search(touching, pair, {}, &std::pair<Pair, Contact>::first);
+    };
 
     for (auto next = contacts.begin(); next != contacts.end();) {
         const auto& [pair, contact] = *next;
-        const bool wasLookedAt = movedIds.contains(pair.first) || movedIds.contains(pair.second);
-        if (wasLookedAt && !touching.contains(pair)) {
+        const bool wasLookedAt = hasMoved(pair.first) || hasMoved(pair.second);
+        if (wasLookedAt && !isTouching(pair)) {
             ended.push_back(contact);
             next = contacts.erase(next);
         } else {

@@ -59,6 +59,8 @@ public:
     SceneObject& Root();
     // A copy, so that a loop over it may change the hierarchy.
     std::vector<SceneObject*> Children() const { return children; }
+    // The list itself, for a loop that leaves the hierarchy as it is and runs too often to copy it.
+    const std::vector<SceneObject*>& ChildrenInPlace() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const { return *children.at(static_cast<size_t>(index)); }
     // The first descendant of that name, depth first, active or not.
@@ -155,10 +157,16 @@ public:
     template <class T>
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
+        VisitAll<T>([&](T& match) { found.push_back(&match); });
+        return found;
+    }
+
+    // Calls `visit` with each component of that kind, without making a list. It must not add or remove components.
+    template <class T, class Visitor>
+    void VisitAll(Visitor&& visit) const {
         for (const auto& component : components)
             if (T* match = As<T>(component.get()))
-                found.push_back(match);
-        return found;
+                visit(*match);
     }
 
     // These three look at this object first.

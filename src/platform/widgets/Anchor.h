@@ -18,6 +18,7 @@ struct Insets {
         return {leftAndRight, leftAndRight, topAndBottom, topAndBottom};
     }
 
+    constexpr bool operator==(const Insets&) const = default;
     constexpr Vec2 Total() const { return {left + right, top + bottom}; }
     constexpr Rect Inside(const Rect& outer) const {
         return {outer.min + Vec2{left, bottom}, outer.max - Vec2{right, top}};

@@ -51,7 +51,29 @@ std::optional<Vec3> Canvas::ScreenToWorld(Vec2 screenPoint, const Placement& pla
 
 void Canvas::LayOut() {
     FitToScreen();
+    needsLayout = false;
     Rectangle().LayOut();
+    isUnsettled = std::exchange(needsLayout, false);
+}
+
+bool Canvas::HasChanged() {
+    if (needsLayout || isUnsettled)
+        return true;
+    // Settling may announce a change of its own.
+    return !Rectangle().TrySettle() || needsLayout;
+}
+
+void Canvas::LayOutIfChanged() {
+    if (HasChanged()) {
+        LayOut();
+        return;
+    }
+    // Following the screen or the camera moves the canvas as a whole, and what lies within it stays as it was, unless
+    // its own rectangle changed.
+    const Rect area = Rectangle().Area();
+    FitToScreen();
+    if (Rectangle().Area() != area)
+        LayOut();
     needsLayout = false;
 }
 

@@ -46,6 +46,9 @@ public:
 
     // Fits the canvas to the screen, and lays out its widgets.
     void LayOut();
+    // Lays the canvas out if anything that its layout reads has changed since the last time, and otherwise only fits
+    // it to the screen or its camera, which moves nothing within it.
+    void LayOutIfChanged();
 
     DrawStage Stage() const override { return space == CanvasSpace::World ? worldStage : DrawStage::Overlay; }
     int DrawOrder() const override { return sortOrder; }
@@ -60,8 +63,13 @@ private:
 
     Camera* ViewingCamera() const;
     void FitToScreen();
+    bool HasChanged();
 
+    // Set by every change that the rectangles announce.
     bool needsLayout = true;
+    // The last layout changed what it had read itself, and so did not settle it: it is laid out again in the next
+    // step.
+    bool isUnsettled = false;
 };
 
 // Fades, disables or lets the pointer through the widgets of its object and all below it.

@@ -19,6 +19,20 @@ void LayoutGroup::PlaceItem(WidgetRect& item, Vec2 topLeft, Vec2 size) {
     item.SetSizeDelta(size).SetAnchoredPosition(position);
 }
 
+bool LayoutGroup::NoteGroupInputs() {
+    return groupInputs.Note(IsRunning(), padding, alignment, fitsContent, Items());
+}
+
+bool StackLayout::NoteInputs() {
+    const bool hasNewShared = NoteGroupInputs();
+    return inputs.Note(isRow, spacing, stretchesAcross) || hasNewShared;
+}
+
+bool GridLayout::NoteInputs() {
+    const bool hasNewShared = NoteGroupInputs();
+    return inputs.Note(cellSize, spacing, columns) || hasNewShared;
+}
+
 void StackLayout::Arrange() {
     const std::vector<WidgetRect*> items = Items();
     // Along is the direction of the stack, across the other one.

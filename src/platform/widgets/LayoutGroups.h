@@ -14,6 +14,11 @@ public:
 protected:
     std::vector<WidgetRect*> Items() const;
     static void PlaceItem(WidgetRect& item, Vec2 topLeft, Vec2 size);
+    // For NoteInputs: the shared fields, and which items stand in which order.
+    bool NoteGroupInputs();
+
+private:
+    LayoutInputs<bool, Insets, Vec2, bool, std::vector<WidgetRect*>> groupInputs;
 };
 
 // A column from the top down, or a row from left to right.
@@ -25,6 +30,10 @@ public:
     bool stretchesAcross = false;
 
     void Arrange() override;
+    bool NoteInputs() override;
+
+private:
+    LayoutInputs<bool, float, bool> inputs;
 };
 
 // Equal cells, row by row. Each row is aligned by itself.
@@ -36,4 +45,8 @@ public:
     int columns = 0;
 
     void Arrange() override;
+    bool NoteInputs() override;
+
+private:
+    LayoutInputs<Vec2, Vec2, int> inputs;
 };

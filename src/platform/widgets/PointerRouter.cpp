@@ -45,7 +45,7 @@ void PointerRouter::Route() {
     Input& input = Engine::Get<Input>();
     const InputState& state = input.IsBlocked() ? input.Unblocked() : input;
 
-    hovered = NearestWith<PressHandler>(widgets.HitAt(state.PointerPosition()));
+    hoverPoint = state.PointerPosition();
     if (state.Wheel() != 0)
         Tell<DragHandler>(NearestWith<DragHandler>(widgets.HitAt(state.PointerPosition())),
                           [&](DragHandler& handler) { handler.OnWheel(state.Wheel()); });
@@ -76,6 +76,10 @@ void PointerRouter::Route() {
         End(lost, entry->second);
         entry = fingers.erase(entry);
     }
+}
+
+Handle<SceneObject> PointerRouter::Hovered() {
+    return NearestWith<PressHandler>(widgets.HitAt(hoverPoint));
 }
 
 void PointerRouter::Begin(const Touch& touch) {

@@ -15,7 +15,9 @@ public:
     void Route();
 
     Handle<SceneObject> Selected() const { return selected; }
-    Handle<SceneObject> Hovered() const { return hovered; }
+    // Found when asked, at the pointer's place in the last step: a search of every canvas in every step would go to
+    // waste while nobody asks.
+    Handle<SceneObject> Hovered();
 
 private:
     struct Finger {
@@ -31,7 +33,8 @@ private:
 
     Widgets& widgets;
     std::map<int, Finger> fingers;
-    Handle<SceneObject> selected, hovered;
+    Handle<SceneObject> selected;
+    Vec2 hoverPoint;
 };
 
 // The nearest object at or above `from` with a running component of that kind.

@@ -77,6 +77,10 @@ void ScrollView::Arrange() {
     }
 }
 
+bool ScrollView::NoteInputs() {
+    return inputs.Note(IsRunning(), content, isHorizontal, thumb, offset);
+}
+
 void ScrollView::OnDragBegin(const PointerData& pointer) {
     isDragged = true;
     speed = 0;

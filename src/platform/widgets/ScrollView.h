@@ -19,6 +19,7 @@ public:
     void Reveal(const WidgetRect& item);
 
     void Arrange() override;
+    bool NoteInputs() override;
     void OnDragBegin(const PointerData& pointer) override;
     void OnDrag(const PointerData& pointer) override;
     void OnDragEnd(const PointerData& pointer) override { isDragged = false; }
@@ -35,4 +36,5 @@ private:
     float offset = 0, lastOffset = 0;
     float speed = 0; // Layout units a second.
     bool isDragged = false;
+    LayoutInputs<bool, Handle<WidgetRect>, bool, Handle<WidgetRect>, float> inputs;
 };

@@ -13,6 +13,10 @@ void Slider::SetValue(float wanted) {
     changed.Invoke(value);
 }
 
+bool Slider::NoteInputs() {
+    return inputs.Note(IsRunning(), minValue, maxValue, wholeNumbers, value, fill, knob);
+}
+
 void Slider::Arrange() {
     const float share = Fraction();
     if (WidgetRect* bar = fill.Get())

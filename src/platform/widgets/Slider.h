@@ -21,6 +21,7 @@ public:
     float Fraction() const { return InverseLerp(minValue, maxValue, Value()); }
 
     void Arrange() override;
+    bool NoteInputs() override;
     void OnPointerDown(const PointerData& pointer) override;
     void OnDrag(const PointerData& pointer) override;
 
@@ -28,4 +29,5 @@ private:
     float Limited(float wanted) const;
 
     float value = 0;
+    LayoutInputs<bool, float, float, bool, float, Handle<WidgetRect>, Handle<WidgetRect>> inputs;
 };

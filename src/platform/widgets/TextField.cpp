@@ -70,6 +70,14 @@ void TextField::Arrange() {
     }
 }
 
+bool TextField::NoteInputs() {
+    const TextWidget* shown = label.Get();
+    const bool hasNew =
+        inputs.Note(IsRunning(), text, caretIndex, label, shown ? shown->text : std::string(), placeholder, caret);
+    // While it is edited, its caret blinks on the clock.
+    return hasNew || isEditing;
+}
+
 void TextField::OnPointerDown(const PointerData& pointer) {
     Control::OnPointerDown(pointer);
     BeginEdit();

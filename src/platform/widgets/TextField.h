@@ -31,6 +31,7 @@ public:
     void EndEdit();
 
     void Arrange() override;
+    bool NoteInputs() override;
     void OnPointerDown(const PointerData& pointer) override;
     void OnDisable() override;
 
@@ -43,4 +44,6 @@ private:
     size_t caretIndex = 0;
     double lastActivity = 0; // Real time; the caret blinks from then on.
     bool isEditing = false;
+    LayoutInputs<bool, std::string, size_t, Handle<TextWidget>, std::string, Handle<SceneObject>, Handle<WidgetRect>>
+        inputs;
 };

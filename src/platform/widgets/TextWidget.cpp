@@ -49,6 +49,11 @@ void TextWidget::Arrange() {
         rect.SetSize(wanted);
 }
 
+bool TextWidget::NoteInputs() {
+    // What Block() measures; the alignment and the looks are only painted.
+    return inputs.Note(IsRunning(), text, size, minShrink, wraps, lineSpacing, outline, drop, fit);
+}
+
 void TextWidget::Paint(WidgetPainter& painter) {
     // Only the cache of triangles changes.
     auto& shown = const_cast<TextBlock&>(Block());

@@ -38,6 +38,7 @@ public:
     float CaretX(size_t characterIndex) const;
 
     void Arrange() override;
+    bool NoteInputs() override;
     void Paint(WidgetPainter& painter) override;
 
 private:
@@ -48,6 +49,7 @@ private:
 
     mutable std::shared_ptr<TextBlock> block;
     mutable bool hasWarnedOfOverflow = false;
+    LayoutInputs<bool, std::string, float, float, bool, float, float, float, Fit> inputs;
 };
 
 // Gives the text on its object the translation of a term as it wakes.

@@ -117,16 +117,43 @@ void WidgetRect::LayOut() {
     // Sizes are settled from the leaves up, then the rules of this object place the children, which then settle what
     // lies below them in turn.
     layOutChildren();
+    laidOutShare = {grow, ignoresLayout};
     bool hasRules = false;
     for (Component* component : Object().FindAll<Component>())
-        if (LayoutRule* rule = CrossCast<LayoutRule>(component); rule && component->IsRunning()) {
-            rule->Arrange();
-            hasRules = true;
+        if (LayoutRule* rule = CrossCast<LayoutRule>(component)) {
+            rule->NoteInputs();
+            if (component->IsRunning()) {
+                rule->Arrange();
+                hasRules = true;
+            }
         }
     if (hasRules) {
         Place();
         layOutChildren();
     }
+}
+
+bool WidgetRect::TrySettle() {
+    if (laidOutShare != std::pair{grow, ignoresLayout})
+        return false;
+    // Its own place moves nothing within it, so only a rule above it makes a move worth laying out.
+    if (WasMoved() || WasReparented()) {
+        if (IsPlacedByParent())
+            return false;
+        AdoptOutsideChanges();
+    }
+    bool hasNewInputs = false;
+    Object().VisitAll<Component>([&](Component& component) {
+        if (LayoutRule* rule = CrossCast<LayoutRule>(&component))
+            hasNewInputs |= rule->NoteInputs();
+    });
+    if (hasNewInputs)
+        return false;
+    for (const SceneObject* child : Object().ChildrenInPlace())
+        if (child->IsActive())
+            if (auto* rect = child->Find<WidgetRect>(); rect && !rect->TrySettle())
+                return false;
+    return true;
 }
 
 void WidgetRect::OnEnable() {
@@ -168,7 +195,21 @@ void WidgetRect::AdoptOutsideChanges() {
     if (WasMoved() || WasReparented()) {
         anchoredPosition = Flat(Object().LocalPosition()) - AnchorPoint();
         Place();
+        // A row that holds it puts it back in its place.
+        if (IsPlacedByParent())
+            RequestLayout();
     }
+}
+
+bool WidgetRect::IsPlacedByParent() const {
+    const SceneObject* parent = Object().Parent();
+    if (!parent)
+        return false;
+    bool isPlaced = false;
+    parent->VisitAll<Component>([&](Component& component) {
+        isPlaced = isPlaced || (component.IsRunning() && CrossCast<LayoutRule>(&component));
+    });
+    return isPlaced;
 }
 
 void WidgetRect::Place() {

@@ -4,6 +4,7 @@
 #include "platform/widgets/Anchor.h"
 
 #include <optional>
+#include <tuple>
 
 class Canvas;
 
@@ -58,6 +59,10 @@ public:
 
     // Brings this rectangle and the active ones below it up to date. The engine does so before it is needed.
     void LayOut();
+    // Whether laying out would change nothing here or below; the engine asks in every step. What the setters change
+    // is announced to the canvas; this looks for what is not: moves by other means, a new parent, another share of a
+    // row, and rules whose fields changed. A move that no rule above it would undo is simply taken on.
+    bool TrySettle();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +73,8 @@ private:
         Vec2 localPosition;
         Vec2 size;
         Handle<SceneObject> parent;
+        float grow = 0;
+        bool ignoresLayout = false;
     };
 
     Rect ParentArea() const;
@@ -76,6 +83,7 @@ private:
     bool WasReparented() const;
     bool WasMoved() const;
     void AdoptOutsideChanges();
+    bool IsPlacedByParent() const;
     void Place();
     WidgetRect& Reshape(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, Vec2 newSizeDelta, Vec2 position);
     void RequestLayout() const;
@@ -84,6 +92,8 @@ private:
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
     Placed placed;
+    // What a row or column read of it in the last layout.
+    std::pair<float, bool> laidOutShare{0.0f, false};
 };
 
 // A component that works on the rectangle of its object.
@@ -102,9 +112,27 @@ private:
 class LayoutRule {
 public:
     virtual void Arrange() = 0;
+    // Keeps what Arrange reads besides the rectangles (its public fields, which change without a word, and whether it
+    // runs), and says whether that differs from what was kept the last time.
+    virtual bool NoteInputs() = 0;
 
 protected:
     ~LayoutRule() = default;
+};
+
+// The last values of what a layout rule reads, for its NoteInputs.
+template <class... Fields>
+class LayoutInputs {
+public:
+    bool Note(const Fields&... now) {
+        if (last && *last == std::tie(now...))
+            return false;
+        last.emplace(now...);
+        return true;
+    }
+
+private:
+    std::optional<std::tuple<Fields...>> last;
 };
 
 // A child object with a rectangle of that size in the middle of its parent.

@@ -39,7 +39,11 @@ SceneObject* HitBelow(SceneObject& object, Vec2 screenPoint) {
 Widgets::Widgets() : router(std::make_unique<PointerRouter>(*this)) {
     // Input reads the step's events first, and Input is made first for that.
     Engine::Get<Input>();
-    Engine::On(Phase::Input).Add(this, [this] { router->Route(); });
+    // The screen's canvases are brought up to date before the pointer is routed to them, pressed or not.
+    Engine::On(Phase::Input).Add(this, [this] {
+        ScreenCanvases();
+        router->Route();
+    });
     Engine::On(Phase::Presentation).Add(this, &Widgets::LayOutChanged);
 }
 
@@ -57,9 +61,12 @@ std::vector<Canvas*> Widgets::ScreenCanvases() {
     for (size_t i = 1; i < found.size(); ++i)
         for (size_t j = i; j > 0 && found[j - 1]->sortOrder > found[j]->sortOrder; --j)
             std::swap(found[j - 1], found[j]);
+    // A camera's canvas follows its camera, which may have moved since.
     for (Canvas* canvas : found)
-        if (hasResized || canvas->needsLayout || canvas->space == CanvasSpace::Camera)
+        if (hasResized || canvas->needsLayout)
             canvas->LayOut();
+        else if (canvas->space == CanvasSpace::Camera)
+            canvas->LayOutIfChanged();
     return found;
 }
 
@@ -82,15 +89,21 @@ Handle<SceneObject> Widgets::Selected() const {
     return router->Selected();
 }
 
-Handle<SceneObject> Widgets::Hovered() const {
+Handle<SceneObject> Widgets::Hovered() {
     return router->Hovered();
 }
 
 void Widgets::LayOutChanged() {
-    // Texts and rules read public fields that a change does not announce, so every running canvas is brought up to
-    // date once a step; a text that has not changed is not measured again.
-    screenSize = Engine::Get<Screen>().Size();
+    // Texts and rules read public fields that a change does not announce, so every running canvas looks for changes
+    // once a step, and only one that finds any is laid out.
+    const Vec2 size = Engine::Get<Screen>().Size();
+    const bool hasResized = std::exchange(screenSize, size) != size;
     for (const Handle<Canvas>& handle : std::vector(canvases))
-        if (Canvas* canvas = handle.Get(); canvas && canvas->IsRunning() && canvas->Rectangle().FindCanvas() == canvas)
-            canvas->LayOut();
+        if (Canvas* canvas = handle.Get();
+            canvas && canvas->IsRunning() && canvas->Rectangle().FindCanvas() == canvas) {
+            if (hasResized)
+                canvas->LayOut();
+            else
+                canvas->LayOutIfChanged();
+        }
 }

@@ -6,8 +6,8 @@ class PointerRouter;
 
 // All the canvases of a game, and the pointer's way into them. A system of the engine.
 //
-// Every running canvas is laid out late in each step, and again before it is drawn or asked what lies where if its
-// rectangles or the screen changed since.
+// Every running canvas looks for changes late in each step and is laid out if it finds any, and again before it is
+// drawn or asked what lies where if its rectangles or the screen changed since.
 class Widgets : public Tracked {
 public:
     Widgets();
@@ -24,7 +24,7 @@ public:
     // The control that got the last press; missing when that press went elsewhere.
     Handle<SceneObject> Selected() const;
     // The object that a press of the mouse would go to.
-    Handle<SceneObject> Hovered() const;
+    Handle<SceneObject> Hovered();
 
 private:
     friend class Canvas;

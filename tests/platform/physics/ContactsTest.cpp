@@ -78,6 +78,46 @@ TEST_F(Contacts, SolidsCollideWithANormalAwayFromTheOther) {
     EXPECT_NEAR(normal->x, -1, 1e-3);
 }
 
+TEST_F(Contacts, TwoBallsTouchMidwayThroughTheirOverlap) {
+    struct Case {
+        Vec3 first;
+        float firstRadius;
+        Vec3 second;
+        float secondRadius;
+        bool touches;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 1, {3, 0, 0}, 1, false},
+        {{0, 0, 0}, 1, {2, 0, 0}, 1, true}, // Just touching.
+        {{0.1f, 0.2f, 0.3f}, 0.5f, {0.7f, -0.1f, 0.2f}, 0.8f, true},
+        {{-3.3f, 1.7f, 2.9f}, 0.75f, {-3.0f, 1.2f, 2.5f}, 0.4f, true},
+        {{5, 0, 5}, 1, {5, 0, 5}, 2, true}, // One centre: the normal is any, and the library takes x.
+    };
+    for (const Case& given : cases) {
+        struct Probe final : Component {
+            std::optional<std::pair<Vec3, Vec3>> heard; // The point and the normal.
+            void OnCollisionBegin(const Collision& collision) override { heard = {collision.point, collision.normal}; }
+        };
+        SceneObject& first = Ball("first", given.first, false, given.firstRadius);
+        SceneObject& second = Ball("second", given.second, false, given.secondRadius);
+        const Probe& probe = first.Add<Probe>();
+        Step();
+        const std::string where = fmt::format("{} and {}", given.first, given.second);
+        ASSERT_EQ(probe.heard.has_value(), given.touches) << where;
+        if (given.touches) {
+            const Vec3 apart = given.first - given.second;
+            const Vec3 normal = apart == Vec3::zero ? Vec3::right : apart.Normalized();
+            const float overlap = given.firstRadius + given.secondRadius - apart.Length();
+            const Vec3 middle = given.second + normal * (given.secondRadius - overlap / 2);
+            EXPECT_NEAR(Distance(probe.heard->first, middle), 0, 1e-5f) << where;
+            EXPECT_NEAR(Distance(probe.heard->second, normal), 0, 1e-5f) << where;
+        }
+        DestroyNow(first);
+        DestroyNow(second);
+        Step();
+    }
+}
+
 TEST_F(Contacts, ExitsComeBeforeEntries) {
     Ball("west", {-5, 0, 0});
     Ball("east", {5, 0, 0});

@@ -1,6 +1,9 @@
 #include "WidgetTest.h"
 
 #include "platform/widgets/LayoutGroups.h"
+#include "platform/widgets/TextWidget.h"
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +113,173 @@ TEST_F(Layout, MovingOrReparentingAWidgetKeepsItWhereItWasPut) {
     Step();
     EXPECT_NEAR(ScreenOf(box).x, before.x, 0.01f);
     EXPECT_NEAR(ScreenOf(box).y, before.y, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+// A column that fits its content: a wrapped title, a row with a share and a measured number, and a grid.
+struct Form {
+    std::string title = "Harbour";
+    float numberSize = 40;
+    float rowSpacing = 5;
+    // A share that is taken away leaves the item at its last length, so both keep one.
+    float firstGrow = 1, secondGrow = 1;
+    bool isFirstLast = false;
+    bool hasNumber = true;
+    int columns = 0;
+};
+
+struct Built {
+    WidgetRect* column;
+    TextWidget* title;
+    StackLayout* row;
+    WidgetRect *first, *second;
+    TextWidget* number;
+    GridLayout* grid;
+};
+
+Built Build(SceneObject& parent, const Form& form) {
+    Built built{};
+    built.column = &AddRect(parent, "column", {400, 100});
+    built.column->Object().AddWith<StackLayout>([](StackLayout& stack) {
+        stack.spacing = 10;
+        stack.padding = Insets::All(10);
+        stack.fitsContent = true;
+        stack.stretchesAcross = true;
+    });
+    SceneObject& column = built.column->Object();
+    built.title = &AddRect(column, "title", {400, 100}).Object().AddWith<TextWidget>([&](TextWidget& text) {
+        text.text = form.title;
+        text.size = 60;
+        text.wraps = true;
+        text.fit = TextWidget::Fit::Height;
+    });
+    WidgetRect& row = AddRect(column, "row", {400, 80});
+    built.row = &row.Object().AddWith<StackLayout>([&](StackLayout& stack) {
+        stack.isRow = true;
+        stack.spacing = form.rowSpacing;
+    });
+    built.first = &AddRect(row.Object(), "first", {60, 60});
+    built.first->grow = form.firstGrow;
+    built.second = &AddRect(row.Object(), "second", {60, 60});
+    built.second->grow = form.secondGrow;
+    if (form.hasNumber)
+        built.number = &AddRect(row.Object(), "number", {40, 60}).Object().AddWith<TextWidget>([&](TextWidget& text) {
+            text.text = "12";
+            text.size = form.numberSize;
+            text.fit = TextWidget::Fit::Width;
+        });
+    if (form.isFirstLast)
+        built.first->Object().SetSiblingIndex(2);
+    WidgetRect& grid = AddRect(column, "grid", {400, 100});
+    built.grid = &grid.Object().AddWith<GridLayout>([&](GridLayout& cells) {
+        cells.cellSize = {80, 80};
+        cells.fitsContent = true;
+        cells.columns = form.columns;
+    });
+    for (int i = 0; i < 5; ++i)
+        AddRect(grid.Object(), fmt::format("cell{}", i));
+    return built;
+}
+
+void ExpectSameLayout(const SceneObject& changed, const SceneObject& fresh, const std::string& path) {
+    const WidgetRect &a = changed.Get<WidgetRect>(), &b = fresh.Get<WidgetRect>();
+    EXPECT_NEAR(a.Size().x, b.Size().x, 1e-3f) << path;
+    EXPECT_NEAR(a.Size().y, b.Size().y, 1e-3f) << path;
+    EXPECT_NEAR(a.AnchoredPosition().x, b.AnchoredPosition().x, 1e-3f) << path;
+    EXPECT_NEAR(a.AnchoredPosition().y, b.AnchoredPosition().y, 1e-3f) << path;
+    ASSERT_EQ(changed.ChildCount(), fresh.ChildCount()) << path;
+    for (int i = 0; i < changed.ChildCount(); ++i)
+        ExpectSameLayout(changed.Child(i), fresh.Child(i), path + "/" + changed.Child(i).name);
+}
+
+struct LateChange {
+    const char* name;
+    std::function<void(Built&, SceneObject& elsewhere)> change;
+    Form result;
+};
+
+// Fields that change without a word, and changes of place and order that no setter announces.
+const LateChange lateChanges[] = {
+    {"TitleWraps",
+     [](Built& form, SceneObject&) { form.title->text = "A harbour with a long name that wraps"; },
+     {.title = "A harbour with a long name that wraps"}},
+    {"NumberGrows", [](Built& form, SceneObject&) { form.number->size = 70; }, {.numberSize = 70}},
+    {"RowSpacing", [](Built& form, SceneObject&) { form.row->spacing = 25; }, {.rowSpacing = 25}},
+    {"Shares",
+     [](Built& form, SceneObject&) {
+         form.first->grow = 3;
+         form.second->grow = 0.5f;
+     },
+     {.firstGrow = 3, .secondGrow = 0.5f}},
+    {"Order", [](Built& form, SceneObject&) { form.first->Object().SetSiblingIndex(2); }, {.isFirstLast = true}},
+    {"Columns", [](Built& form, SceneObject&) { form.grid->columns = 2; }, {.columns = 2}},
+    {"MovedOutOfItsPlace",
+     [](Built& form, SceneObject&) {
+         form.first->Object().SetLocalPosition(form.first->Object().LocalPosition() + Vec3{30, 7, 0});
+     },
+     {}},
+    {"TakenOutOfTheRow",
+     [](Built& form, SceneObject& elsewhere) { form.number->Object().SetParent(elsewhere); },
+     {.hasNumber = false}},
+};
+
+class LateLayout : public WidgetTest, public testing::WithParamInterface<LateChange> {};
+
+TEST_P(LateLayout, ComesOutAsIfBuiltThatWay) {
+    const LateChange& late = GetParam();
+    SceneObject& elsewhere = AddRect(Root(), "elsewhere").Object();
+    Built changed = Build(Root(), {});
+    for (int i = 0; i < 3; ++i)
+        Step();
+    late.change(changed, elsewhere);
+    // On a canvas of its own, whose new widgets announce nothing to the changed one.
+    const Built fresh = Build(SceneObject::Create("fresh").Add<Canvas>().Object(), late.result);
+    // A column that fits what it holds settles over a few steps, as its rows do.
+    for (int i = 0; i < 3; ++i)
+        Step();
+    ExpectSameLayout(changed.column->Object(), fresh.column->Object(), "column");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LateLayout, testing::ValuesIn(lateChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Counts its runs; it reads one field of its own.
+class CountingRule final : public Widget, public LayoutRule {
+public:
+    float width = 100;
+    int runs = 0;
+
+    void Arrange() override {
+        ++runs;
+        Rectangle().SetSize({width, Rectangle().Size().y});
+    }
+    bool NoteInputs() override { return inputs.Note(width); }
+
+private:
+    LayoutInputs<float> inputs;
+};
+
+TEST_F(Layout, ACanvasIsLaidOutAgainOnlyWhenSomethingThatItReadsChanged) {
+    WidgetRect& rect = AddRect(Root(), "counted");
+    CountingRule& rule = rect.Object().Add<CountingRule>();
+    for (int i = 0; i < 3; ++i)
+        Step();
+    const int settled = rule.runs;
+    for (int i = 0; i < 5; ++i)
+        Step();
+    EXPECT_EQ(rule.runs, settled) << "nothing changed";
+
+    rule.width = 300;
+    Step();
+    EXPECT_GT(rule.runs, settled);
+    EXPECT_EQ(rect.Size().x, 300);
+
+    const int resized = rule.runs;
+    SetScreen(800, 600);
+    EXPECT_GT(rule.runs, resized) << "a new screen lays out everything";
 }
 
 } // namespace

@@ -27,6 +27,7 @@ TEST_F(Pointer, OnlyTheTopmostWidgetThatTakesThePointerGetsTheTap) {
     Tap(ScreenOf(lower.Rectangle()));
     EXPECT_EQ(upperClicks, 1) << "the later sibling is drawn over the earlier";
     EXPECT_EQ(lowerClicks, 0);
+    EXPECT_EQ(Engine::Get<Widgets>().Hovered().Get(), &upper.Object()) << "where the pointer rests";
 
     Tap(ScreenOf(lower.Rectangle(), {0.1f, 0.5f}));
     EXPECT_EQ(lowerClicks, 1) << "the uncovered part still works";
