@@ -51,3 +51,7 @@ Sprite StagePicture(std::string_view imageName) {
         found = taken->emplace(stage, Sprite::Whole(Photograph(Stages::Of(stage), ViewOf(stage)))).first;
     return found->second;
 }
+
+bool StagePicturesPending() {
+    return HasPendingPhotographs();
+}

@@ -15,6 +15,10 @@ std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& v
     return picture;
 }
 
+bool HasPendingPhotographs() {
+    return !pending->empty();
+}
+
 std::vector<PendingPhotograph> TakePendingPhotographs() {
     return std::exchange(*pending, {});
 }

@@ -41,3 +41,5 @@ private:
 // A picture of a template's prototype alone, in the Lighting and Water that it holds; without water the background is
 // clear. Needs no renderer: the texture stays blank until just before the next frame, if one is ever drawn.
 std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& view);
+// Whether a photograph waits for the next frame.
+bool HasPendingPhotographs();
