@@ -320,6 +320,8 @@ void MeasureStage() {
     StepUntil(engine, [] { return WidgetQueries::PressablePoint("playButton").has_value(); }, "the play button");
     if (WidgetQueries::PressablePoint("rampageButton"))
         Tap(engine, "rampageButton");
+    // The lobby as the player sees it before the press, so that its own first frame is not counted.
+    LongestFrameUntil([] { return true; }, 30, "the lobby", [&] { engine.Step(); });
     // The picker opens on the last stage that was chosen, and shows its picture; each arrow shows another's.
     const auto isPickerDone = [] { return Scenes::Find<StageSelectView>() != nullptr && !StagePicturesPending(); };
     Print("picker_open_longest_frame", LongestFrameAfterTap(engine, "playButton", isPickerDone), "ms");

@@ -3,6 +3,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/Texture.h"
 
+#include <functional>
+
 class Template;
 
 struct FrameStats {
@@ -41,5 +43,12 @@ private:
 // A picture of a template's prototype alone, in the Lighting and Water that it holds; without water the background is
 // clear. Needs no renderer: the texture stays blank until just before the next frame, if one is ever drawn.
 std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& view);
-// Whether a photograph waits for the next frame.
+
+// A subject that is made elsewhere, perhaps on another thread: it gives no template while it is not ready, and with
+// `waits` it waits for one that is on its way. A capture waits; a frame does not.
+using PhotographSubject = std::function<Template(bool waits)>;
+// The same, into a picture that keeps what it shows (a placeholder, say) until the subject is ready and a frame is
+// drawn. The picture's size is the photograph's.
+void PhotographWhenReady(std::shared_ptr<Texture> picture, PhotographSubject subject, const CameraView& view);
+// Whether a photograph waits for a frame, or for its subject.
 bool HasPendingPhotographs();
