@@ -262,9 +262,9 @@ void Stages::Prepare(StageType stage) {
 
 bool Stages::IsReady(StageType stage, bool waits) {
     Kept& kept = TheKept();
-    const bool isOnItsWay = (kept.making && kept.making->stage == stage) || kept.next == stage;
-    kept.Collect(waits && isOnItsWay);
-    kept.Collect(waits && isOnItsWay); // When it was next in line.
+    const bool isMaking = kept.making && kept.making->stage == stage, isNext = kept.next == stage;
+    kept.Collect(waits && (isMaking || isNext));
+    kept.Collect(waits && isNext); // It began once the one before it was made.
     return kept.made && kept.made->first == stage;
 }
 
