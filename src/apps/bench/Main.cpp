@@ -3,6 +3,7 @@
 #include "apps/bench/RunBalance.h"
 #include "content/backend/GameBackend.h"
 #include "content/scenes/GameStart.h"
+#include "content/screens/StagePictures.h"
 #include "content/templates/StageLayouts.h"
 #include "core/settings/Prefs.h"
 #include "flow/lobby/LobbyFramePace.h"
@@ -199,6 +200,38 @@ void Tap(Engine& engine, const char* name) {
     engine.Step();
 }
 
+// Steps and draws one frame after another, each finished before the next, as the game's loop does on a machine that
+// keeps up, until `done` holds and then `after` frames more, and gives the longest frame in milliseconds: the stall
+// that a player would see. Fails after a minute of game time.
+template <class Done, class Stepping>
+double LongestFrameUntil(Done done, int after, const char* what, Stepping step) {
+    auto& renderer = Engine::Get<Renderer>();
+    double longest = 0;
+    bool isDone = false;
+    for (const double end = Time::Now() + 60; !isDone || after-- > 0;) {
+        if (Time::Now() > end)
+            throw std::runtime_error(std::string("the bench's game never got to ") + what);
+        const Clock::time_point start = Clock::now();
+        step();
+        renderer.DrawFrame();
+        renderer.Finish();
+        longest = std::max(longest, MillisecondsSince(start, 1));
+        isDone = isDone || done();
+    }
+    return longest;
+}
+
+// Taps a button as Tap does, and gives the longest of the frames that follow, drawn as LongestFrameUntil draws them,
+// until `done` holds and a second more.
+template <class Done>
+double LongestFrameAfterTap(Engine& engine, const char* name, Done done) {
+    std::optional<Vec2> point;
+    StepUntil(engine, [&] { return (point = WidgetQueries::PressablePoint(name)).has_value(); }, name);
+    auto& input = Engine::Get<Input>();
+    input.QueueTap(*point);
+    return LongestFrameUntil([&] { return input.IsQueueEmpty() && done(); }, 60, name, [&] { engine.Step(); });
+}
+
 float MatchTimeLeft() {
     const GameState* state = GameLogic::MatchState();
     return state ? float(state->GameTime) : 0;
@@ -296,13 +329,18 @@ void MeasureStage() {
     StepUntil(engine, [] { return WidgetQueries::PressablePoint("playButton").has_value(); }, "the play button");
     if (WidgetQueries::PressablePoint("rampageButton"))
         Tap(engine, "rampageButton");
-    Tap(engine, "playButton");
-    StepUntil(engine, [] { return Scenes::Find<StageSelectView>() != nullptr; }, "the stage picker");
+    // The lobby as the player sees it before the press, so that its own first frame is not counted.
+    LongestFrameUntil([] { return true; }, 30, "the lobby", [&] { engine.Step(); });
+    // The picker opens on the last stage that was chosen, and shows its picture; each arrow shows another's.
+    const auto isPickerDone = [] { return Scenes::Find<StageSelectView>() != nullptr && !StagePicturesPending(); };
+    Print("picker_open_longest_frame", LongestFrameAfterTap(engine, "playButton", isPickerDone), "ms");
+    double longestTurn = 0;
     for (int turns = 0; Scenes::Find<StageSelectView>()->selectedStage != stage; ++turns) {
         if (turns > static_cast<int>(EnumValues<StageType>().size()))
             throw std::runtime_error("the stage picker never showed " + EnumName(stage));
-        Tap(engine, "rightButton");
+        longestTurn = std::max(longestTurn, LongestFrameAfterTap(engine, "rightButton", isPickerDone));
     }
+    Print("picker_turn_longest_frame", longestTurn, "ms");
     // From the press on Play to the stage's first finished frame, as the player waits for it.
     const Clock::time_point pressed = Clock::now();
     Tap(engine, "stageSelectWindow/panel/body/playButton");
@@ -310,15 +348,21 @@ void MeasureStage() {
     renderer.DrawFrame();
     renderer.Finish();
     Print("stage_load", MillisecondsSince(pressed, 1) / 1000, "s");
-    StepUntil(engine, [] { return RunningShark() && RunningShark()->movControls.currSpeed > 0; }, "the run");
+    // The shark stands still through the countdown.
+    const Vec3 spawned = RunningShark()->Object().Position();
+    const auto isRunning = [&] { return RunningShark() && RunningShark()->Object().Position() != spawned; };
+    // Every frame of the countdown, and the first three seconds of the run after it, in which its spawners begin and
+    // the autopilot steers, as a player would once the shark can move.
+    Autopilot autopilot;
+    const auto StepPlaying = [&] {
+        if (isRunning())
+            autopilot.Drive();
+        engine.Step();
+    };
+    Print("run_start_longest_frame", LongestFrameUntil(isRunning, 180, "the run", StepPlaying), "ms");
     const int32_t topThreat = ThreatLevelsConfig::Load().thresholds.back().amount;
     GameEvents::Publish(MordaxModeEvents::ThreatUpdate{topThreat});
 
-    Autopilot autopilot;
-    const auto StepPlaying = [&] {
-        autopilot.Drive();
-        engine.Step();
-    };
     constexpr double measured = 30; // Game seconds, or until the run ends.
     const double gameStart = Time::Now();
     const Clock::time_point start = Clock::now();

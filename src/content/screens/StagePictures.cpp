@@ -1,5 +1,6 @@
 #include "content/screens/StagePictures.h"
 
+#include "content/models/StageLand.h"
 #include "content/templates/StageLayouts.h"
 #include "content/templates/Stages.h"
 #include "mordaxmode/run/StageUnlocksConfig.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -41,13 +43,59 @@ CameraView ViewOf(StageType stage) {
     return CameraView::Perspective(target - looking * Vec3::forward * distance, looking, fieldOfView, pictureSize);
 }
 
+// Until its photograph is taken, a picture shows the stage's sea, deep at the top and shallow at the bottom.
+std::shared_ptr<Texture> Placeholder(StageType stage) {
+    const StageLook* look = StageLookNamed(StageLayouts::Load().Of(stage).look);
+    const Color deep = look ? look->deepSeaColor : Color::Hex(0x0F7FD6);
+    const Color shallow = look ? look->shallowColor : Color::Hex(0x4FE3D8);
+    const int width = RoundToInt(pictureSize.x), height = RoundToInt(pictureSize.y);
+    auto picture = std::make_shared<Texture>(width, height);
+    for (int row = 0; row < height; ++row) // Row 0 is the bottom one.
+        std::ranges::fill(picture->EditRow(row),
+                          Pixel(Lerp(shallow, deep, static_cast<float>(row) / static_cast<float>(height - 1))));
+    return picture;
+}
+
+struct Pictures {
+    std::map<StageType, Sprite> taken;
+    std::set<StageType> waiting; // Still showing their placeholders.
+    StageType latest = StageType::None;
+};
+
+Resettable<Pictures>& ThePictures() {
+    static Resettable<Pictures> pictures;
+    return pictures;
+}
+
 } // namespace
 
 Sprite StagePicture(std::string_view imageName) {
-    static Resettable<std::map<StageType, Sprite>> taken;
+    Pictures& pictures = *ThePictures();
     const StageType stage = StageOf(imageName);
-    auto found = taken->find(stage);
-    if (found == taken->end())
-        found = taken->emplace(stage, Sprite::Whole(Photograph(Stages::Of(stage), ViewOf(stage)))).first;
+    pictures.latest = stage;
+    auto found = pictures.taken.find(stage);
+    if (found == pictures.taken.end()) {
+        std::shared_ptr<Texture> picture = Placeholder(stage);
+        PhotographWhenReady(
+            picture,
+            [stage](bool waits) {
+                if (!Stages::IsReady(stage, waits))
+                    return Template();
+                ThePictures()->waiting.erase(stage);
+                return Stages::Of(stage);
+            },
+            ViewOf(stage));
+        pictures.waiting.insert(stage);
+        found = pictures.taken.emplace(stage, Sprite::Whole(std::move(picture))).first;
+    }
+    // The land is made in the background, so that the picker shows at once; a stage that was passed by before its
+    // picture was taken is made again when it shows.
+    if (pictures.waiting.contains(stage))
+        Stages::Prepare(stage);
     return found->second;
+}
+
+bool StagePicturesPending() {
+    const Pictures& pictures = *ThePictures();
+    return pictures.waiting.contains(pictures.latest);
 }

@@ -17,8 +17,12 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Engine.h"
 
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <optional>
+#include <span>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -114,23 +118,40 @@ void AddReferences(SceneObject& stage, const Prepared& made) {
     });
 }
 
-Template MakeStage(StageType stage) {
+// What the land and the trails are made from, copied, so that they may be made on any thread.
+struct GeometrySource {
+    std::vector<ClearSpot> keepClear;
+    uint32_t seed = 0;
+    std::vector<std::vector<Vec2>> trails;
+};
+
+// Plain geometry, which takes a tenth of a second or more and reads nothing but its source and the stage's look.
+void MakeGeometry(Prepared& made, const GeometrySource& source) {
+    made.land = MakeStageLand(*made.look, made.shape, source.keepClear, source.seed);
+    for (const auto& trail : source.trails)
+        made.trails.push_back(MakeTrailMesh(trail));
+}
+
+// What a stage's template needs that reads the game's data and templates, and so is made on the game's thread.
+std::shared_ptr<Prepared> BeginStage(StageType stage, GeometrySource& geometry) {
     const StageLayouts& layouts = StageLayouts::Load();
     auto made = std::make_shared<Prepared>();
     made->stage = stage;
     made->layout = &layouts.Of(stage);
     made->look = StageLookNamed(made->layout->look);
     made->shape = StageShape::Rounded(made->layout->coast, made->layout->islands);
-    std::vector<ClearSpot> keepClear;
     for (const StaticPlacement& placement : made->layout->statics) {
         const Vec3 size = StagePickups::Static(placement.kind).Prototype().FindChild("body")->Get<BoxCollider>().size;
-        keepClear.push_back({placement.at, std::max(size.x, size.z) / 2 + propRoom});
+        geometry.keepClear.push_back({placement.at, std::max(size.x, size.z) / 2 + propRoom});
     }
-    made->land = MakeStageLand(*made->look, made->shape, keepClear, made->layout->seed);
+    geometry.seed = made->layout->seed;
+    geometry.trails = made->layout->trails;
     made->material = MakeCoastMaterial();
-    for (const auto& trail : made->layout->trails)
-        made->trails.push_back(MakeTrailMesh(trail));
+    return made;
+}
 
+Template TemplateOf(const std::shared_ptr<Prepared>& made) {
+    const StageType stage = made->stage;
     return {Stages::SceneName(stage), [made](SceneObject& root) {
                 SceneObject& sea = root.AddChild("water");
                 sea.SetLayer(RunLayers::water);
@@ -171,17 +192,95 @@ std::string Stages::SceneName(StageType stage) {
     return std::string(scenePrefix) + EnumName(stage);
 }
 
+namespace {
+
+// A stage whose geometry is made on a thread of its own.
+struct Making {
+    StageType stage{};
+    std::shared_ptr<Prepared> made;
+    std::exception_ptr failure; // Thrown again on the game's thread.
+    std::atomic<bool> isDone = false;
+    std::jthread worker; // Last, so that it has finished before the rest goes.
+
+    Making(StageType stage, std::shared_ptr<Prepared> prepared, GeometrySource source)
+        : stage(stage), made(std::move(prepared)), worker([this, source = std::move(source)] {
+              try {
+                  MakeGeometry(*made, source);
+              } catch (...) {
+                  failure = std::current_exception();
+              }
+              isDone = true;
+          }) {}
+};
+
+// Only the newest stage is kept: a stage's land and its prototype take tens of megabytes, and a player who leafs
+// through the picker would otherwise keep every stage that it showed. For the same reason one stage at most is made
+// at a time, and the one asked for last waits its turn.
+struct Kept {
+    std::optional<std::pair<StageType, Template>> made;
+    std::unique_ptr<Making> making;
+    std::optional<StageType> next;
+
+    void Begin(StageType stage) {
+        made.reset(); // Before the next is made, so that the two are not held at once, nor the renderer's copies.
+        if (Renderer* renderer = Engine::Find<Renderer>())
+            renderer->Sweep();
+        GeometrySource geometry;
+        std::shared_ptr<Prepared> prepared = BeginStage(stage, geometry);
+        making = std::make_unique<Making>(stage, std::move(prepared), std::move(geometry));
+    }
+
+    // Takes over a stage whose geometry is made, waiting for it if `waits`, and begins the next.
+    void Collect(bool waits) {
+        if (!making || (!waits && !making->isDone))
+            return;
+        making->worker.join();
+        const std::unique_ptr<Making> finished = std::move(making);
+        if (finished->failure)
+            std::rethrow_exception(finished->failure);
+        made.emplace(finished->stage, TemplateOf(finished->made));
+        if (const std::optional<StageType> stage = std::exchange(next, {}); stage && stage != made->first)
+            Begin(*stage);
+    }
+};
+
+Kept& TheKept() {
+    static Resettable<Kept> kept;
+    return *kept;
+}
+
+} // namespace
+
+void Stages::Prepare(StageType stage) {
+    if (stage == StageType::None)
+        throw std::out_of_range("None is no stage");
+    Kept& kept = TheKept();
+    kept.Collect(false);
+    if (kept.making) {
+        kept.next = kept.making->stage == stage ? std::nullopt : std::optional(stage);
+        return;
+    }
+    if (!kept.made || kept.made->first != stage)
+        kept.Begin(stage);
+}
+
+bool Stages::IsReady(StageType stage, bool waits) {
+    Kept& kept = TheKept();
+    const bool isMaking = kept.making && kept.making->stage == stage, isNext = kept.next == stage;
+    kept.Collect(waits && (isMaking || isNext));
+    kept.Collect(waits && isNext); // It began once the one before it was made.
+    return kept.made && kept.made->first == stage;
+}
+
 Template Stages::Of(StageType stage) {
     if (stage == StageType::None)
         throw std::out_of_range("None is no stage");
-    // Only the newest is kept: a stage's land and its prototype take tens of megabytes, and a player who leafs through
-    // the picker would otherwise keep every stage that it showed.
-    static Resettable<std::optional<std::pair<StageType, Template>>> made;
-    if (!*made || (*made)->first != stage) {
-        made->reset(); // Before the next is made, so that the two are not held at once, nor the renderer's copies.
-        if (Renderer* renderer = Engine::Find<Renderer>())
-            renderer->Sweep();
-        made->emplace(stage, MakeStage(stage));
+    Kept& kept = TheKept();
+    kept.next.reset();
+    kept.Collect(true);
+    if (!kept.made || kept.made->first != stage) {
+        kept.Begin(stage);
+        kept.Collect(true);
     }
-    return (*made)->second;
+    return kept.made->second;
 }

@@ -17,7 +17,14 @@ inline constexpr std::string_view scenePrefix = "MM_";
 // "MM_" and the stage's name.
 std::string SceneName(StageType stage);
 
-// Made once and shared. Throws std::out_of_range for None.
+// Only the newest stage is kept. Throws std::out_of_range for None, and waits for a stage that is being prepared.
 Template Of(StageType stage);
+
+// Begins to make a stage, its land on a thread of its own, unless it is the newest already. One is made at a time:
+// while another is being made, this one follows it, unless a later call names another still.
+void Prepare(StageType stage);
+// Whether Of would give the stage without making or waiting for it. With `waits`, a stage that is being prepared, or
+// follows the one that is, is waited for first.
+bool IsReady(StageType stage, bool waits = false);
 
 } // namespace Stages

@@ -2,6 +2,8 @@
 
 #include "platform/base/Describe.h"
 
+#include <thread>
+
 namespace {
 
 uint64_t lastSerial = 0;
@@ -11,9 +13,23 @@ std::vector<uint32_t>& FreeSlots() {
     return slots;
 }
 
+// Statics are made on the thread that runs main; before this one is, every thread counts as that one.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+bool IsMainThread() {
+    return mainThread == std::thread::id() || std::this_thread::get_id() == mainThread;
+}
+
 } // namespace
 
 Tracked::Tracked() {
+    if (IsMainThread())
+        TakeId();
+}
+
+void Tracked::TakeId() const {
+    if (!IsMainThread())
+        throw std::logic_error("a handle was asked for off the main thread");
     id.serial = ++lastSerial;
     if (FreeSlots().empty()) {
         id.slot = static_cast<uint32_t>(LifeId::serialsBySlot.size());

@@ -21,7 +21,9 @@ private:
     static inline std::vector<uint64_t>& serialsBySlot = *new std::vector<uint64_t>; // Outlives every static.
 };
 
-// Base of whatever a Handle can point at, or a Handler can belong to. Main thread only.
+// Base of whatever a Handle can point at, or a Handler can belong to. Handles live on the main thread. Plain data
+// that is made on another thread (the meshes of a land, say) may be made, filled and ended there: it takes its id,
+// which handles name it by, only when the main thread first asks for it.
 class Tracked {
 public:
     Tracked();
@@ -29,7 +31,11 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    LifeId Id() const { return id; }
+    LifeId Id() const {
+        if (id.serial == 0) [[unlikely]]
+            TakeId();
+        return id;
+    }
 
     // How the log names this thing when its code throws.
     virtual std::string Path() const;
@@ -39,7 +45,9 @@ protected:
     void Expire();
 
 private:
-    LifeId id;
+    void TakeId() const; // Throws off the main thread.
+
+    mutable LifeId id;
 };
 
 struct MissingObject : std::logic_error {

@@ -1,5 +1,7 @@
 #include "platform/navigation/BakedNavigation.h"
 
+#include "platform/navigation/BackgroundBake.h"
+
 #include "platform/base/Log.h"
 #include "platform/math/Random.h"
 
@@ -27,6 +29,17 @@ void Require(bool done, std::string_view stage) {
         throw BakeFailed(fmt::format("the {} failed", stage));
 }
 
+// Thrown between the stages of a bake that its owner no longer wants, so that ending it waits for one stage at most.
+struct BakeStopped {};
+
+void StopIfAsked(const std::stop_token& stopping) {
+    if (stopping.stop_requested())
+        throw BakeStopped{};
+}
+
+// Triangles rasterised between two looks at whether to stop: a stage's land has hundreds of thousands.
+constexpr size_t trianglesAtOnce = 1 << 16;
+
 template <class T, void (*free)(T*)>
 struct Freed {
     void operator()(T* made) const { free(made); }
@@ -48,14 +61,26 @@ Vec3 FromFloats(const float* v) {
 
 } // namespace
 
-BakedNavigation::BakedNavigation(const NavigationMesh& source) {
+NavigationSource NavigationSource::TakenFrom(NavigationMesh& mesh) {
+    return {.areas = std::exchange(mesh.areas, {}),
+            .obstacles = std::exchange(mesh.obstacles, {}),
+            .clearance = mesh.clearance,
+            .cellSize = mesh.cellSize};
+}
+
+BakedNavigation::BakedNavigation(const NavigationSource& source, const std::stop_token& stopping) {
     try {
-        Bake(source);
+        Bake(source, stopping);
+        return;
     } catch (const BakeFailed& failure) {
-        LogError("The navigation mesh of {} could not be baked: {}", source.Object().Path(), failure.what());
-        dtFreeNavMeshQuery(std::exchange(query, nullptr));
-        dtFreeNavMesh(std::exchange(mesh, nullptr));
+        problem = Problem{.isError = true, .what = fmt::format("could not be baked: {}", failure.what())};
+    } catch (const BakeStopped&) {
+        // Nobody waits for it.
+    } catch (const std::exception& failure) { // Out of memory, say: on a worker, it must not end the game.
+        problem = Problem{.isError = true, .what = fmt::format("could not be baked: {}", failure.what())};
     }
+    dtFreeNavMeshQuery(std::exchange(query, nullptr));
+    dtFreeNavMesh(std::exchange(mesh, nullptr));
 }
 
 BakedNavigation::~BakedNavigation() {
@@ -65,18 +90,21 @@ BakedNavigation::~BakedNavigation() {
 
 BakedNavigation& BakedNavigation::Of(NavigationMesh& source) {
     if (!source.baked) {
-        source.baked = std::make_unique<BakedNavigation>(source);
-        // Nothing reads them again, and a stage's obstacles run to tens of megabytes.
-        source.obstacles = {};
-        for (NavigationArea& area : source.areas)
-            area.triangles = {};
+        source.baked = source.baking ? std::exchange(source.baking, {})->Finish()
+                                     : std::make_unique<BakedNavigation>(NavigationSource::TakenFrom(source));
+        if (const auto& problem = source.baked->problem) {
+            if (problem->isError)
+                LogError("The navigation mesh of {} {}", source.Object().Path(), problem->what);
+            else
+                LogWarning("The navigation mesh of {} {}", source.Object().Path(), problem->what);
+        }
     }
     return *source.baked;
 }
 
 // The areas are flattened to the lowest of them and laid down as floor. The obstacles are laid down as they are, and
 // wherever one stands above the floor the floor is no longer open. Then the floor shrinks by the clearance.
-void BakedNavigation::Bake(const NavigationMesh& source) {
+void BakedNavigation::Bake(const NavigationSource& source, const std::stop_token& stopping) {
     std::vector<float> corners;
     std::vector<unsigned char> areaIds;
     level = std::numeric_limits<float>::infinity();
@@ -92,7 +120,7 @@ void BakedNavigation::Bake(const NavigationMesh& source) {
         }
     }
     if (isFirst) {
-        LogWarning("The navigation mesh of {} has no areas", source.Object().Path());
+        problem = Problem{.what = "has no areas"};
         return;
     }
 
@@ -145,32 +173,45 @@ void BakedNavigation::Bake(const NavigationMesh& source) {
     Require(heights && rcCreateHeightfield(&context, *heights, config.width, config.height, config.bmin, config.bmax,
                                            config.cs, config.ch),
             "height field");
-    Require(rcRasterizeTriangles(&context, corners.data(), areaIds.data(), static_cast<int>(areaIds.size()), *heights,
-                                 config.walkableClimb),
-            "rasterisation");
+    // Rasterised in turn, a part at a time, the triangles make the same field as all at once.
+    for (size_t first = 0; first < areaIds.size(); first += trianglesAtOnce) {
+        StopIfAsked(stopping);
+        const size_t count = std::min(trianglesAtOnce, areaIds.size() - first);
+        Require(rcRasterizeTriangles(&context, &corners[first * 9], &areaIds[first], static_cast<int>(count), *heights,
+                                     config.walkableClimb),
+                "rasterisation");
+    }
+    std::vector<float>().swap(corners);
+    std::vector<unsigned char>().swap(areaIds);
+    StopIfAsked(stopping);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *heights);
 
     const Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
     Require(compact &&
                 rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *heights, *compact),
             "compact height field");
+    StopIfAsked(stopping);
     Require(rcErodeWalkableArea(&context, config.walkableRadius, *compact), "erosion");
+    StopIfAsked(stopping);
     Require(rcBuildDistanceField(&context, *compact), "distance field");
+    StopIfAsked(stopping);
     Require(rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea), "regions");
+    StopIfAsked(stopping);
 
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     Require(contours &&
                 rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours),
             "contours");
     const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
+    StopIfAsked(stopping);
     Require(polygons && rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons), "polygons");
+    StopIfAsked(stopping);
     const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
     Require(detail && rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
                                             config.detailSampleMaxError, *detail),
             "detail");
     if (polygons->npolys == 0) {
-        LogWarning("The navigation mesh of {} is empty: its obstacles or clearance leave no room",
-                   source.Object().Path());
+        problem = Problem{.what = "is empty: its obstacles or clearance leave no room"};
         return;
     }
 

@@ -7,17 +7,37 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <stop_token>
+
+// What a bake reads, taken out of its NavigationMesh, so that the bake touches nothing else and may run on any thread.
+struct NavigationSource {
+    std::vector<NavigationArea> areas;
+    Triangles obstacles;
+    float clearance = 0, cellSize = 0;
+
+    // Moves the mesh's triangles out: nothing reads them again, and a stage's obstacles run to tens of megabytes.
+    static NavigationSource TakenFrom(NavigationMesh& mesh);
+};
+
 // The baked form of a NavigationMesh, and the queries that Navigation and the agents ask of it. Every point that it
 // gives lies at the mesh's level: the library puts them a little above it.
 class BakedNavigation {
 public:
-    // Logs an error and answers nothing when the mesh cannot be made.
-    explicit BakedNavigation(const NavigationMesh& source);
+    // Answers nothing when the mesh cannot be made, or when `stopping` is asked for before the bake is done. It logs
+    // nothing, so that it may bake on any thread: its owner reports `problem`.
+    explicit BakedNavigation(const NavigationSource& source, const std::stop_token& stopping = {});
     ~BakedNavigation();
     BakedNavigation(const BakedNavigation&) = delete;
     BakedNavigation& operator=(const BakedNavigation&) = delete;
 
+    // Waits for a bake in the background that has not finished, or bakes here if none began.
     static BakedNavigation& Of(NavigationMesh& mesh);
+
+    struct Problem {
+        bool isError = false; // Otherwise a warning.
+        std::string what;     // Follows "The navigation mesh of PATH ".
+    };
+    std::optional<Problem> problem;
 
     bool IsEmpty() const { return query == nullptr; }
     float Level() const { return level; }
@@ -36,7 +56,7 @@ public:
     Vec3 Slide(Vec3 from, Vec3 to) const;
 
 private:
-    void Bake(const NavigationMesh& source);
+    void Bake(const NavigationSource& source, const std::stop_token& stopping);
     void KeepLargestPiece();
     dtQueryFilter FilterFor(std::string_view area) const;
     Vec3 Leveled(const float* point) const { return {point[0], level, point[2]}; }

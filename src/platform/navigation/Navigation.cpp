@@ -1,5 +1,6 @@
 #include "platform/navigation/Navigation.h"
 
+#include "platform/navigation/BackgroundBake.h"
 #include "platform/navigation/BakedNavigation.h"
 #include "platform/scene/Engine.h"
 
@@ -20,6 +21,12 @@ void NavigationMesh::OnEnable() {
     auto& meshes = Engine::Get<RunningMeshes>().meshes;
     std::erase(meshes, Handle<NavigationMesh>(*this));
     meshes.emplace_back(*this);
+}
+
+void NavigationMesh::OnStart() {
+    // A stage is asked about a moment after it loads, when its run begins; until then its bake keeps off the steps.
+    if (!baked && !baking)
+        baking = std::make_unique<BackgroundBake>(NavigationSource::TakenFrom(*this));
 }
 
 BakedNavigation* RunningNavigation() {

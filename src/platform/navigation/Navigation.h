@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class BackgroundBake;
 class BakedNavigation;
 
 struct NavigationArea {
@@ -14,8 +15,10 @@ struct NavigationArea {
 };
 
 // Where agents can go: the areas, less the obstacles, less whatever is then cut off from the largest piece.
-// It is level, at the height of its lowest area, and given in world space. It is baked when it is first asked about,
-// and its areas' triangles and its obstacles are then let go; the one that was enabled last is the one that answers.
+// It is level, at the height of its lowest area, and given in world space. It begins to bake in the background at its
+// start, from the areas and obstacles that it has then, and is waited for if it is asked about before it is done; one
+// that is asked about before its start bakes there and then. Either way its areas' triangles and its obstacles are let
+// go when the bake begins. The one that was enabled last is the one that answers.
 class NavigationMesh final : public Component {
 public:
     std::vector<NavigationArea> areas;
@@ -27,10 +30,12 @@ public:
     ~NavigationMesh() override;
 
     void OnEnable() override;
+    void OnStart() override;
 
 private:
     friend class BakedNavigation;
     std::unique_ptr<BakedNavigation> baked;
+    std::unique_ptr<BackgroundBake> baking; // From its start until it is first asked about.
 };
 
 struct NavigationEdge {

@@ -153,8 +153,8 @@ struct Renderer::State {
         DrawWorld(shot, view, background, {size.x / view.pixelSize.x, size.y / view.pixelSize.y});
     }
 
-    void TakePhotographs() {
-        for (PendingPhotograph& photograph : TakePendingPhotographs()) {
+    void TakePhotographs(bool waits) {
+        for (ReadyPhotograph& photograph : TakeReadyPhotographs(waits)) {
             SceneObject& subject = photograph.subject.Prototype();
             const Shot shot = Shot::OfTree(subject);
             Texture& picture = *photograph.picture;
@@ -180,10 +180,11 @@ struct Renderer::State {
                               picture.EditRow(row).begin());
     }
 
-    void DrawFrame() {
+    // A capture waits for the photographs whose subjects are on their way, so that it shows them as they end up.
+    void DrawFrame(bool isCapture) {
         display.UpdateScreen();
         stats = {.frame = lastStats.frame + 1};
-        TakePhotographs();
+        TakePhotographs(isCapture);
         store.Sweep();
 
         const Screen& screen = Engine::Get<Screen>();
@@ -247,7 +248,7 @@ Renderer::Renderer() {
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
-    state->DrawFrame();
+    state->DrawFrame(false);
 }
 
 void Renderer::Finish() {
@@ -265,7 +266,7 @@ bool Renderer::WasSeen(const MeshRenderer& renderer) const {
 void Renderer::TakePhotographs() {
     const FrameStats drawing = state->stats; // The photographs are no part of a frame.
     Sweep();                                 // So that the copies of what went before go first.
-    state->TakePhotographs();
+    state->TakePhotographs(false);
     state->stats = drawing;
 }
 
@@ -274,7 +275,7 @@ void Renderer::Sweep() {
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {
-    state->DrawFrame();
+    state->DrawFrame(true);
     const Screen& screen = Engine::Get<Screen>();
     auto picture = std::make_shared<Texture>(screen.width, screen.height);
     glBindFramebuffer(GL_FRAMEBUFFER, state->ScreenFramebuffer());
@@ -284,7 +285,7 @@ std::shared_ptr<Texture> Renderer::Capture() {
 
 std::shared_ptr<Texture> Renderer::Capture(const CameraView& view) {
     state->stats = {};
-    state->TakePhotographs();
+    state->TakePhotographs(true);
     const int width = std::max(1, RoundToInt(view.pixelSize.x)), height = std::max(1, RoundToInt(view.pixelSize.y));
     RenderTarget target;
     target.Make(width, height, 0);

@@ -3,6 +3,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/Texture.h"
 
+#include <functional>
+
 class Template;
 
 struct FrameStats {
@@ -26,7 +28,7 @@ public:
     const FrameStats& LastFrame() const;
     // Whether the renderer was in view in the last frame drawn; false before any frame.
     bool WasSeen(const class MeshRenderer& renderer) const;
-    // The photographs that wait, taken now rather than just before the next frame.
+    // The photographs whose subjects are ready, taken now rather than just before the next frame.
     void TakePhotographs();
     // Drops the copies of meshes and textures that are gone now rather than at the next frame, before something large
     // is made in their place.
@@ -47,3 +49,12 @@ private:
 // clear. Taken at once when there is a renderer, since the subject is held until then and may be large (a stage and
 // its land). Needs none: the texture then stays blank until just before the next frame, if one is ever drawn.
 std::shared_ptr<Texture> Photograph(const Template& subject, const CameraView& view);
+
+// A subject that is made elsewhere, perhaps on another thread: it gives no template while it is not ready, and with
+// `waits` it waits for one that is on its way. A capture waits; a frame does not.
+using PhotographSubject = std::function<Template(bool waits)>;
+// The same, into a picture that keeps what it shows (a placeholder, say) until the subject is ready and a frame is
+// drawn. The picture's size is the photograph's.
+void PhotographWhenReady(std::shared_ptr<Texture> picture, PhotographSubject subject, const CameraView& view);
+// Whether a photograph waits for a frame, or for its subject.
+bool HasPendingPhotographs();

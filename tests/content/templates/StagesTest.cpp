@@ -299,6 +299,26 @@ TEST_F(RunStages, EachSceneComesInBesideTheRunWithItsReferences) {
     }
 }
 
+TEST_F(RunStages, StagesPreparedInTheBackgroundComeOneAtATimeAndAsIfMadeAtOnce) {
+    const std::vector<StageType> stages = Playable();
+    ASSERT_GE(stages.size(), 3u);
+    const auto GroundOf = [](StageType stage) {
+        return Stages::Of(stage).Prototype().FindChild("navigation")->Get<NavigationMesh>().obstacles.corners;
+    };
+    const auto madeAtOnce = GroundOf(stages[1]);
+
+    // A player leafs through the picker faster than the land is made.
+    for (const StageType stage : {stages[0], stages[1], stages[2], stages[1]})
+        Stages::Prepare(stage);
+    EXPECT_FALSE(Stages::IsReady(stages[1])) << "it follows the one in hand";
+    EXPECT_TRUE(Stages::IsReady(stages[1], true));
+    EXPECT_FALSE(Stages::IsReady(stages[0])) << "only the newest is kept";
+    EXPECT_EQ(GroundOf(stages[1]), madeAtOnce) << "the land is the same whichever thread made it";
+
+    Stages::Prepare(stages[2]);
+    EXPECT_EQ(Stages::SceneName(stages[2]), Stages::Of(stages[2]).Name()) << "the run takes it, waiting if need be";
+}
+
 TEST_F(RunStages, ABadLayoutStopsTheGameWithItsPlace) {
     const auto read = [](const std::string& text) {
         const Json json = Json::Parse(text);

@@ -1,5 +1,6 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -7,7 +8,9 @@ namespace {
 // A bay 200 across at sea level, with a tall island of 40 across in its middle and a pond far off.
 class Navigating : public EngineTest {
 protected:
-    Navigating() {
+    Navigating() { MakeBay(); }
+
+    void MakeBay() {
         SceneObject& stage = SceneObject::Create("stage");
         mesh = &stage.Add<NavigationMesh>();
         mesh->areas.push_back({Triangles().AddFloor({}, {200, 0, 200})});
@@ -142,6 +145,42 @@ TEST_F(Navigating, AnAgentFarOffWaitsAndOneNearbySettles) {
     EXPECT_FALSE(stranded.Warp({300, 0, 0}));
     EXPECT_TRUE(stranded.Warp({80, 0, 80}));
     EXPECT_TRUE(stranded.IsOnMesh());
+}
+
+// What a run reads of its mesh: random points from a seed, and a way around the island.
+std::vector<Vec3> Answers() {
+    SeedGameRandom(7);
+    std::vector<Vec3> answers = Navigation::FindPath({-60, 0, 0}, {60, 0, 0});
+    for (int i = 0; i < 50; ++i)
+        answers.push_back(Navigation::RandomPoint().value_or(Vec3{}));
+    return answers;
+}
+
+TEST_F(Navigating, AMeshBakedInTheBackgroundFromItsStartAnswersAsOneBakedWhenAsked) {
+    const std::vector<Vec3> bakedWhenAsked = Answers();
+    Restart();
+    MakeBay();
+    Step();
+    EXPECT_TRUE(mesh->areas.empty() && mesh->obstacles.corners.empty()) << "its bake took them at its start";
+    EXPECT_EQ(Answers(), bakedWhenAsked) << "a seeded run replays whichever thread baked its mesh";
+}
+
+TEST_F(Navigating, AStageLeftWhileItsMeshBakesEndsSafely) {
+    SceneObject& large = SceneObject::Create("large");
+    large.Add<NavigationMesh>().areas.push_back({Triangles().AddFloor({}, {1500, 0, 1500})});
+    large.Get<NavigationMesh>().cellSize = 1;
+    Step();
+    DestroyNow(large);
+    Step();
+    EXPECT_TRUE(Navigation::NearestPoint({50, 0, 50}, 1)) << "the bay answers again";
+}
+
+TEST_F(Navigating, WhatABackgroundBakeMetIsLoggedWhenTheMeshIsAskedAbout) {
+    DestroyNow(mesh->Object());
+    SceneObject::Create("bare").Add<NavigationMesh>();
+    Step();
+    EXPECT_FALSE(Navigation::RandomPoint());
+    EXPECT_TRUE(Logged("The navigation mesh of bare has no areas"));
 }
 
 } // namespace

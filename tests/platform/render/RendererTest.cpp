@@ -221,6 +221,30 @@ TEST_F(Photograph_, WithNoRendererYetAPhotographWaitsForTheFirstFrame) {
     EXPECT_TRUE(IsNear(picture->At(16, 16).ToColor(), red));
 }
 
+TEST_F(Renderer_, APhotographOfASubjectMadeElsewhereWaitsForItAndACaptureWaitsWithIt) {
+    const Template subject("Crate", [](SceneObject& root) { root.Add<MeshRenderer>(Box({10, 10, 10}, red), Unlit()); });
+    const CameraView view = CameraView::Perspective({0, 40, 0}, Quat::Euler(90, 0, 0), 40, {32, 32});
+    const Pixel placeholder{0, 0, 255, 255};
+    bool isMade = false, hasWaited = false;
+    const auto picture = std::make_shared<Texture>(32, 32, placeholder);
+    PhotographWhenReady(picture, [&](bool) { return isMade ? subject : Template(); }, view);
+    const auto waitedFor = std::make_shared<Texture>(32, 32, placeholder);
+    PhotographWhenReady(waitedFor, [&](bool waits) { return (hasWaited = waits) ? subject : Template(); }, view);
+
+    renderer->DrawFrame();
+    EXPECT_EQ(picture->At(16, 16), placeholder) << "a frame does not wait";
+    EXPECT_EQ(waitedFor->At(16, 16), placeholder);
+    isMade = true;
+    renderer->DrawFrame();
+    EXPECT_TRUE(IsNear(picture->At(16, 16).ToColor(), red));
+    EXPECT_EQ(waitedFor->At(16, 16), placeholder);
+
+    renderer->Capture();
+    EXPECT_TRUE(hasWaited);
+    EXPECT_TRUE(IsNear(waitedFor->At(16, 16).ToColor(), red));
+    EXPECT_FALSE(HasPendingPhotographs());
+}
+
 TEST_F(Renderer_, TheSeaTakesItsColoursAsTheyAreWhenDrawn) {
     AddCamera();
     SceneObject& sea = SceneObject::Create("sea");

@@ -1,5 +1,8 @@
 #include "Journal.h"
+#include "platform/render/Mesh.h"
 #include "support/EngineTest.h"
+
+#include <thread>
 
 namespace {
 
@@ -35,6 +38,27 @@ TEST_F(Handles, ADeadHandleReadsAsMissingThrowsOnUseAndStaysDeadWhenItsSlotIsReu
     EXPECT_NE(newcomer, object);
     EXPECT_EQ(perches.count(object), 1);
     EXPECT_EQ(perches.count(newcomer), 0);
+}
+
+TEST_F(Handles, MeshesMadeOnAnotherThreadTakeTheirPlaceWhenTheMainThreadFirstHandlesThem) {
+    // Made and dropped there while the main thread makes and drops objects of its own.
+    std::vector<std::shared_ptr<Mesh>> made;
+    std::thread worker([&] {
+        for (int i = 0; i < 1000; ++i) {
+            const Mesh scratch;
+            made.push_back(std::make_shared<Mesh>());
+        }
+        EXPECT_THROW((void)Handle<Mesh>(*made.front()), std::logic_error);
+    });
+    for (int i = 0; i < 1000; ++i)
+        DestroyNow(SceneObject::Create("Gull"));
+    worker.join();
+
+    const Handle<Mesh> first = *made.front(), last = *made.back();
+    EXPECT_TRUE(first && last);
+    EXPECT_NE(first, last);
+    made.clear();
+    EXPECT_FALSE(first || last);
 }
 
 TEST_F(Handles, AGameThatEndsLeavesEveryHandleMissing) {
