@@ -105,20 +105,26 @@ check() { # BEFORE AFTER STATE LABEL
         }' part=state "$3" part=before "$1" part=after "$2"
 }
 
-# Starting the game pays nothing by itself: what a round had paid, or not yet paid, stays as it was.
-unchangedByStart() { # BEFORE AFTER LABEL
-    awk -F '\t' -v label="$3" '
-        BEGIN { split("Coins Experience TotalMatches FirstPlaceWins Inventory StageInventory PowerUpLevels " \
-                      "AvailableColorSwaps RewardsWeek DayToCollect SunkenChest EasyDailyChallenge MediumDailyChallenge " \
-                      "HardDailyChallenge TotalDailyChallenge", keys, " ") }
+# Starting the game pays nothing by itself: what a round had paid, or not yet paid, stays as it was. The one change
+# that a start may make is to draw a new day's quests, when the round was killed before it reached the lobby of a new
+# day: the stored reset time (the midnight after the last drawing) must then have come.
+unchangedByStart() { # BEFORE AFTER LABEL TODAY
+    awk -F '\t' -v label="$3" -v today="${4//-/}" '
+        function day(stamp) { return substr(stamp, 7, 4) substr(stamp, 1, 2) substr(stamp, 4, 2) } # MM/dd/yyyy...
+        function fail(why) { print label ": starting the game " why > "/dev/stderr"; failed = 1 }
+        BEGIN { count = split("Coins Experience TotalMatches FirstPlaceWins Inventory StageInventory PowerUpLevels " \
+                      "AvailableColorSwaps RewardsWeek DayToCollect SunkenChest", keys, " ")
+                split("EasyDailyChallenge MediumDailyChallenge HardDailyChallenge TotalDailyChallenge", quests, " ") }
         part == "before" { before[$1] = $2; next }
         { after[$1] = $2 }
         END {
-            for (i in keys) if (before[keys[i]] != after[keys[i]]) {
-                print label ": starting the game changed " keys[i] " from \"" before[keys[i]] "\" to \"" \
-                      after[keys[i]] "\"" > "/dev/stderr"
-                failed = 1
-            }
+            newQuests = before["DailyChallengeResetStamp"] != after["DailyChallengeResetStamp"]
+            if (newQuests && before["DailyChallengeResetStamp"] != "" && day(before["DailyChallengeResetStamp"]) > today)
+                fail("drew new quests before " before["DailyChallengeResetStamp"])
+            if (!newQuests)
+                for (i in quests) keys[++count] = quests[i]
+            for (i in keys) if (before[keys[i]] != after[keys[i]])
+                fail("changed " keys[i] " from \"" before[keys[i]] "\" to \"" after[keys[i]] "\"")
             exit failed
         }' part=before "$1" part=after "$2"
 }
@@ -166,7 +172,7 @@ for ((round = 1; round <= rounds; ++round)); do
     "$build/mordax-playtest" --data "$game" "$data/start.play" >"$data/start.log" 2>&1 ||
         { echo "round $round: the game did not start again" >&2; cat "$data/start.log" >&2; exit 1; }
     snapshot "$data/before"
-    unchangedByStart "$data/killed" "$data/before" "round $round, the start after it"
+    unchangedByStart "$data/killed" "$data/before" "round $round, the start after it" "$today"
 done
 
 # What the rounds came to, so that a short run shows that it reached the rewards that it guards.
