@@ -1,27 +1,13 @@
 #include "content/screens/StagePictures.h"
-#include "platform/render/Renderer.h"
-#include "support/EngineTest.h"
-
-#include <cstdlib>
+#include "platform/render/RenderTest.h"
 
 namespace {
 
-class StagePictures : public EngineTest {
+class StagePictures : public RenderTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        try {
-            renderer = &Engine::Get<Renderer>();
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "No OpenGL ES 3 here: " << error.what();
-        }
-    }
-
     static Pixel Middle(const Sprite& picture) {
         return picture.texture->At(picture.texture->Width() / 2, picture.texture->Height() / 2);
     }
-
-    Renderer* renderer = nullptr;
 };
 
 TEST_F(StagePictures, APictureShowsItsSeaUntilItsStageIsMadeAndAStagePassedByIsMadeWhenItShowsAgain) {
